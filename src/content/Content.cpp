@@ -1,0 +1,26 @@
+#include "content/Content.h"
+
+#include "engine/physics/Physics.h"
+#include "foundation/Prelude.h"
+#include "foundation/scene/Layers.h"
+
+namespace App::Content {
+namespace {
+
+void SetLayerMatrix() {
+  using namespace Layers;
+  Physics::SetLayersCollide(PcActorBodyOrWeapon, NpcActorBodyOrWeapon);
+  // Allies come from the opponents' template, and so share their layer.
+  Physics::SetLayersCollide(NpcActorBodyOrWeapon, NpcActorBodyOrWeapon);
+  for (int prop : {Layers::Gimmick, Layers::MapItem}) {
+    Physics::SetLayersCollide(prop, PcActorBodyOrWeapon);
+    Physics::SetLayersCollide(prop, NpcActorBodyOrWeapon);
+  }
+  Physics::SetLayersCollide(Layers::Breakable, PcActorBodyOrWeapon);
+}
+
+}  // namespace
+
+void Register() { SetLayerMatrix(); }
+
+}  // namespace App::Content
