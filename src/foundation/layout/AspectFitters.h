@@ -1,0 +1,43 @@
+// Components that keep a UI element at an aspect ratio (width over height), every frame.
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace App {
+
+// Reaches the aspect by scaling, so the element's rect and its children's layout stay as authored.
+class AspectFitterScale : public Component {
+ public:
+  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+  void RequestUpdate();
+
+  AspectMode aspect_mode = AspectMode::None;
+  float aspect = 1;
+
+  auto Authored() { return std::tie(aspect_mode, aspect); }
+
+ private:
+  void OnUpdate() override { RequestUpdate(); }
+  void FitToParent(Vec2 size);
+};
+
+// Reaches the aspect by setting the minimum size of the node's layout element whenever its rect changes.
+class AspectLayoutElementController : public Component {
+ public:
+  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth };
+
+  void RequestUpdate();
+
+  AspectMode aspect_mode = AspectMode::None;
+  float aspect = 1;
+
+  auto Authored() { return std::tie(aspect_mode, aspect); }
+
+ private:
+  void OnUpdate() override { RequestUpdate(); }
+
+  Vec2 _cacheSize{0};
+};
+
+}  // namespace App
