@@ -32,7 +32,10 @@ class Sprite {
   const std::string& Name() const;
   // In the file's own units: an SVG's width and height, a PNG's pixels.
   Vec2 Size() const;
-  Region GetRegion() const;
+  // Pixels that suit being shown with `pixelsPerUnit` screen pixels to each of those units.
+  Region GetRegion(float pixelsPerUnit = 1) const;
+  // The picture on a texture of its own, to be repeated.
+  const Texture* TilingTexture() const;
 
  private:
   struct Source;
