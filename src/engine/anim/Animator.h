@@ -49,6 +49,11 @@ class Animator : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Enter(AnimId state, float normalizedTime, float fadeSeconds);
+  void TakeTransition();
+  float WeightOf(const AnimatorGraph::State& state, const AnimatorGraph::Motion& motion) const;
+  void WritePose(const AnimatorGraph::State& state);
+  void FireEvents(const AnimatorGraph::State& state);
 
   std::shared_ptr<const AnimatorGraph> _graph;
   std::unique_ptr<Playback> _playback;

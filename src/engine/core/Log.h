@@ -27,13 +27,16 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Logs it as an error. A FatalError also ends the run.
+void Report(const std::exception& error);
+
 // Runs a callback on the engine's behalf: an exception that leaves it is logged and goes no further.
 template <class F>
 void Guarded(F&& callback) {
   try {
     callback();
   } catch (const std::exception& error) {
-    Write(Level::Error, error.what());
+    Report(error);
   }
 }
 

@@ -26,6 +26,7 @@ class Trackable {
  private:
   template <class T>
   friend class Ref;
+  friend class Node;
 
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

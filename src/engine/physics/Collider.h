@@ -31,6 +31,8 @@ class Collider : public Component {
   friend class TriggerWorld;
   struct Body;
 
+  Collider& SetShape(Shape shape, Vec3 halfExtents, Vec3 center);
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,0 +1,94 @@
+#include "playtest/Commands.h"
+
+#include <algorithm>
+
+#include "engine/core/PerRun.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/OffscreenView.h"
+#include "engine/scene/Scenes.h"
+
+using namespace Engine;
+
+namespace Commands {
+namespace {
+
+Json AfterOneFrame(Playtest& game) {
+  game.RunFrames(1);
+  return Json::object();
+}
+
+Vec2 ParsePoint(const std::string& arguments) {
+  Vec2 point;
+  Parse(arguments, point.x, point.y);
+  return point;
+}
+
+void CollectMatches(const Node& node, const std::string& path, std::vector<Node*>& matches) {
+  if (Node* found = node.Find(path)) matches.push_back(found);
+  for (const Node* child : node.Children()) CollectMatches(*child, path, matches);
+}
+
+}  // namespace
+
+Node& FindNode(const std::string& path) {
+  if (Node* exact = Scenes::Find(path)) return *exact;
+  std::vector<Node*> matches;
+  CollectMatches(Scenes::Root(), path, matches);
+  if (matches.empty()) throw std::runtime_error("no object \"" + path + '"');
+  if (matches.size() > 1) std::erase_if(matches, [](const Node* node) { return !node->IsActiveInHierarchy(); });
+  if (matches.size() != 1) throw std::runtime_error("more than one object \"" + path + '"');
+  return *matches.front();
+}
+
+Json Frames(Playtest& game, const std::string& count) {
+  int frames = 0;
+  Parse(count, frames);
+  game.RunFrames(frames);
+  return Json::object();
+}
+
+Json Down(Playtest& game, const std::string& point) {
+  Input::PostTouchDown(ParsePoint(point));
+  return AfterOneFrame(game);
+}
+
+Json Move(Playtest& game, const std::string& point) {
+  Input::PostTouchMove(ParsePoint(point));
+  return AfterOneFrame(game);
+}
+
+Json Up(Playtest& game, const std::string&) {
+  Input::PostTouchUp();
+  return AfterOneFrame(game);
+}
+
+Json Key(Playtest& game, const std::string& name) {
+  if (name.empty()) throw std::runtime_error("which key?");
+  Input::PostKey(name, true);
+  Input::PostKey(name, false);
+  return AfterOneFrame(game);
+}
+
+Json DescribeNode(Playtest&, const std::string& path) {
+  const Node& node = FindNode(path);
+  const Vec3 position = node.Position(), scale = node.LocalScale();
+  Json children = Json::array();
+  for (const Node* child : node.Children()) children.push_back(child->Name());
+  return {{"active", node.IsActiveInHierarchy()},
+          {"position", {position.x, position.y, position.z}},
+          {"scale", {scale.x, scale.y, scale.z}},
+          {"children", children}};
+}
+
+Json Events(Playtest& game, const std::string&) { return {{"errors", game.TakeErrors()}}; }
+
+Json Shot(Playtest&, const std::string& file) {
+  const std::filesystem::path path = std::filesystem::absolute(file);
+  std::filesystem::create_directories(path.parent_path());
+  OffscreenView& view = PerRun<OffscreenView>();
+  view.Draw();
+  view.SavePng(path);
+  return Json::object();
+}
+
+}  // namespace Commands

@@ -1,0 +1,33 @@
+// The driver's commands. Each takes the rest of its line, and throws when it fails.
+#pragma once
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "playtest/Playtest.h"
+
+namespace Commands {
+
+Json Frames(Playtest& game, const std::string& count);
+Json Down(Playtest& game, const std::string& point);
+Json Move(Playtest& game, const std::string& point);
+Json Up(Playtest& game, const std::string&);
+Json Key(Playtest& game, const std::string& name);
+Json DescribeNode(Playtest& game, const std::string& path);
+Json Events(Playtest& game, const std::string&);
+Json Shot(Playtest& game, const std::string& file);
+
+// By its path from the scenes' root objects, or by the end of one ("SafeArea/StartButton") if that is unambiguous.
+Engine::Node& FindNode(const std::string& path);
+
+// Reads exactly these values from a command's arguments.
+template <class... Values>
+void Parse(const std::string& arguments, Values&... values) {
+  std::istringstream words(arguments);
+  std::string extra;
+  if (!(words >> ... >> values) || words >> extra) throw std::runtime_error("bad arguments: \"" + arguments + '"');
+}
+
+}  // namespace Commands

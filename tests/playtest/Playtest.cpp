@@ -1,0 +1,67 @@
+#include "playtest/Playtest.h"
+
+#include <map>
+
+#include "content/Content.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Commands.h"
+#include "playtest/TestScene.h"
+
+using namespace Engine;
+
+namespace {
+
+const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands = {
+    {"frames", Commands::Frames},  //
+    {"down", Commands::Down},
+    {"move", Commands::Move},
+    {"up", Commands::Up},
+    {"key", Commands::Key},
+    {"node", Commands::DescribeNode},
+    {"events", Commands::Events},
+    {"shot", Commands::Shot},
+};
+
+}  // namespace
+
+Playtest::Playtest(const PlaytestOptions& options)
+    : _listener([this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) _errors.emplace_back(line);
+      }) {
+  RuntimeOptions runtime{.seed = options.seed, .screenWidth = options.width, .screenHeight = options.height};
+  runtime.language = options.language;
+  runtime.SetHome(options.home.empty() ? _temporaryHome.emplace().Path() : options.home);
+  _runtime.emplace(runtime);
+  App::Content::Register();
+  TestScene::RegisterAll();
+  Scenes::Load(options.scene.empty() ? "VeskSplash" : options.scene);
+}
+
+Json Playtest::Do(const std::string& line) {
+  std::istringstream words(line);
+  std::string name, arguments;
+  std::getline(words >> name >> std::ws, arguments);
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw std::runtime_error("unknown command \"" + name + '"');
+  return command->second(*this, arguments);
+}
+
+Json Playtest::Answer(const std::string& line) {
+  try {
+    return Do(line);
+  } catch (const std::exception& error) {
+    return {{"error", error.what()}};
+  }
+}
+
+void Playtest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    beforeFrame();
+    _runtime->RunFrame();
+    if (const auto status = _runtime->ExitStatus()) {
+      throw std::runtime_error(fmt::format("the game exited with status {}", *status));
+    }
+  }
+}
+
+std::vector<std::string> Playtest::TakeErrors() { return std::exchange(_errors, {}); }
