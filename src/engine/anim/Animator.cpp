@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
+#include <utility>
 
 #include "engine/anim/Pose.h"
 #include "engine/core/Log.h"

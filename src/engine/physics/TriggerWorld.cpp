@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
