@@ -23,6 +23,7 @@ class InputField final : public Control {
  private:
   friend class PointerRouter;
 
+  void OnEnable() override;
   void OnDisable() override;
   void OnPointerClick() override { _editing = AcceptsInput(); }
   void ReadKeys();
