@@ -1,0 +1,44 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/scene/Scenes.h"
+#include "foundation/Prelude.h"
+
+namespace App {
+
+// Leaves a hidden node empty until it is first shown or asked for, so that a large catalogue loads in no time.
+class LazyContent : public Component {
+ public:
+  // Adds a hidden child that `builder` fills later.
+  static Node& AddChild(Node& parent, std::string name, Builder builder) {
+    Node& child = parent.AddChild(std::move(name)).SetActive(false);
+    child.Add<LazyContent>()._builder = std::move(builder);
+    return child;
+  }
+
+  // Call it before reading or cloning a node that may never have been shown.
+  static Node& Complete(Node& node) {
+    if (auto* lazy = node.Get<LazyContent>()) lazy->Fill();
+    return node;
+  }
+
+  auto Authored() { return std::tie(_builder); }
+
+ private:
+  void OnEnable() override { Fill(); }
+
+  // The content is made outside the scene and then moved in, so that its hooks see it finished.
+  void Fill() {
+    if (!_builder) return;
+    Node workshop("workshop");
+    workshop.SetLayer(GetNode().Layer());
+    std::exchange(_builder, nullptr)(workshop);
+    for (Node* part : workshop.Children()) part->SetParent(GetNode(), false);
+  }
+
+  // It adds children only: what it puts on the root itself is lost.
+  Builder _builder;
+};
+
+}  // namespace App
