@@ -1,6 +1,7 @@
 // Components that keep a UI element at an aspect ratio (width over height), every frame.
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "foundation/Prelude.h"
 
 namespace App {
@@ -40,4 +41,19 @@ class AspectLayoutElementController : public Component {
   Vec2 _cacheSize{0};
 };
 
+namespace Lib {
+
+// Scales a stretched element by how much taller than 9:16 the screen is, and offsets its height to match.
+class SimpleInnerAreaFixedSize : public Component {
+ public:
+  // Optional: shows the scale and the offset.
+  Ref<Text> s_size;
+
+  auto Authored() { return std::tie(s_size); }
+
+ private:
+  void OnLateUpdate() override;
+};
+
+}  // namespace Lib
 }  // namespace App

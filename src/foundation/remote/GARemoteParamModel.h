@@ -2,6 +2,7 @@
 // The A/B presets "0" to "3" decide them all; only under any other preset does a switch's own key count.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace App::Layer::Game::GARemoteParamModel {
@@ -10,7 +11,10 @@ inline constexpr std::string_view AB_TEST_KEY = "Bouns_v1";
 
 enum class eCameraMode { Normal, SlowEqualRotation, Lock };
 
-// Reads the preset and every switch anew. Without it, each is read when it is first asked for.
+// Nothing for a text that names no preset.
+std::optional<int> PresetNumber(std::string_view text);
+
+// Reads the preset and every switch anew. Without it, they are read when the first one is asked for.
 void CacheAll();
 
 // The preset's number, which picks the level design; 0 for a custom preset.
