@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+struct Shape;
+
 // Composes a whole prop or costume into one mesh. Paint, style and placement stay as set until they are set again:
 //
 //   MeshBuilder b;
@@ -45,7 +47,7 @@ class MeshBuilder {
 
   // 12 triangles.
   MeshBuilder& Box(Vec3 center, Vec3 size);
-  // 44 triangles with one step to an edge; 104 with two.
+  // 44 triangles with one step to an edge; 116 with two.
   MeshBuilder& RoundedBox(Vec3 center, Vec3 size, float radius, int steps = 1);
   // About n x n triangles.
   MeshBuilder& Sphere(Vec3 center, float radius) { return Ellipsoid(center, Vec3{radius}); }
@@ -98,7 +100,6 @@ class MeshBuilder {
   MeshPtr Build() const;
 
  private:
-  struct Shape;
   struct State {
     Mat4 origin{1};
     Mat4 placement{1};

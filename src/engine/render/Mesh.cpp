@@ -1,0 +1,22 @@
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
+    : _vertices(std::move(vertices)), _indices(std::move(indices)) {
+  if (_vertices.empty()) return;
+  _min = _max = _vertices.front().position;
+  for (const Vertex& vertex : _vertices) {
+    _min = glm::min(_min, vertex.position);
+    _max = glm::max(_max, vertex.position);
+  }
+}
+
+std::vector<Vec3> Mesh::Corners() const {
+  std::vector<Vec3> corners;
+  corners.reserve(_indices.size());
+  for (uint32_t index : _indices) corners.push_back(_vertices[index].position);
+  return corners;
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Mirror.h"
+#include "engine/render/gl/Surface.h"
+
+namespace Engine::Gl {
+
+// Keeps the driver's side of every Texture up to date.
+class TextureStore {
+ public:
+  enum class Use { Picture, Tiles };
+
+  void Bind(const Texture& texture, Use use);
+  // Where a camera draws a render target.
+  const Surface& SurfaceOf(const Texture& target);
+  void DropOrphans() { _copies.DropOrphans(); }
+
+ private:
+  struct Copy {
+    explicit Copy(const Texture&) {}
+
+    TextureObject pixels;
+    std::optional<int> version;
+    std::optional<Use> use;
+    std::optional<Surface> surface;  // of a render target that has been drawn
+  };
+
+  Mirror<Texture, Copy> _copies;
+};
+
+}  // namespace Engine::Gl
