@@ -20,7 +20,6 @@ class ScreenFadeInAnimation : public Component {
   void OnUpdate() override;
 
   Routine CoverThenFade();
-  void ShowCover();
 
   Sequence _se;
   Routine _routine;

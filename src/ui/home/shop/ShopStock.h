@@ -1,0 +1,24 @@
+// What the shop shows, read from the catalogues and the save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/home/shop/SkinSelectMode.h"
+
+namespace App::Layer::Game::UI::AvatarSelect::ShopStock {
+
+struct Item {
+  std::string key;
+  bool isOwned = false;
+  // A prize whose gauge was filled but which was not claimed: a video still unlocks it.
+  bool isOfferedForAd = false;
+};
+
+// In table order.
+std::vector<Item> ItemsOf(eSkinSelectMode tab);
+const std::string& EquippedKey(eSkinKind kind);
+bool HasRandomItemsLeft(eSkinKind kind);
+bool CanUnlockRandom(eSkinKind kind);
+
+}  // namespace App::Layer::Game::UI::AvatarSelect::ShopStock
