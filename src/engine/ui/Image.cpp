@@ -88,6 +88,15 @@ Rect FitInside(const Rect& rect, Vec2 shape) {
   return {min.x, min.y, size.x, size.y};
 }
 
+// Pixels fine enough for the size on screen. Of a sliced picture only the corners need to be.
+Sprite::Region RegionFor(const Sprite& sprite, Image::Slice slice, Vec2 size, const Painter& painter) {
+  if (!sprite) return {};
+  if (slice.border > 0) size = Vec2{std::min({slice.size, size.x / 2, size.y / 2}) / slice.border};
+  const Vec2 stretch = size / sprite.Size();
+  const std::optional<float> pixelsPerUnit = painter.PixelsPerUnit();
+  return pixelsPerUnit ? sprite.GetRegion(std::max(stretch.x, stretch.y) * *pixelsPerUnit) : sprite.GetRegion();
+}
+
 }  // namespace
 
 void Image::Paint(Painter& painter, const Rect& rect) {
@@ -95,8 +104,8 @@ void Image::Paint(Painter& painter, const Rect& rect) {
   if ((!sprite && !solid) || amount == 0 || rect.width <= 0 || rect.height <= 0) return;
 
   const Color tint = color * stateTint;
-  const Mapping map{keepAspect && sprite ? FitInside(rect, sprite.Size()) : rect,
-                    sprite ? sprite.GetRegion() : Sprite::Region{}, tint * bottomShade, tint * topShade};
+  const Rect shown = keepAspect && sprite ? FitInside(rect, sprite.Size()) : rect;
+  const Mapping map{shown, RegionFor(sprite, slice, shown.Size(), painter), tint * bottomShade, tint * topShade};
   if (fill == Fill::Radial) return PaintSector(painter, map, amount);
   PaintGrid(painter, map, slice, fill == Fill::Vertical ? Vec2{1, amount} : Vec2{amount, 1});
 }

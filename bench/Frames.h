@@ -1,0 +1,14 @@
+// What the benchmarks of whole frames share. Name one "...Frame" and it is also reported as a multiple of EmptyFrame.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "engine/render/FrameStats.h"
+
+// Times `frame`, which runs and draws one, after a few that warm the driver up. Adds the counters `p99_ms`,
+// `draw_calls` and `triangles`.
+void MeasureFrames(benchmark::State& state, const std::function<Engine::FrameStats()>& frame);
+
+#define REAL_TIME_BENCHMARK(name) BENCHMARK(name)->UseRealTime()->Unit(benchmark::kMillisecond)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual display, checks that its window shows a picture, and closes it cleanly.
+# Usage: scripts/window-test.sh [PROGRAM [ARGUMENT...]]    (build/bin/inkwhirl by default; it must be built)
+source "$(dirname "$0")/common.sh"
+(($#)) || set -- build/bin/inkwhirl
+
+readonly patience=60 least_colours=64
+home=$(mktemp -d)
+display_pid= game_pid=
+trap 'kill -KILL $game_pid 2>/dev/null || true; kill $display_pid 2>/dev/null || true; rm -rf "$home"' EXIT
+
+fail() {
+  echo "Window test failed: $1" >&2
+  exit 1
+}
+
+# await FAILURE COMMAND...
+await() {
+  local deadline=$((SECONDS + patience))
+  until "${@:2}"; do
+    ((SECONDS < deadline)) || fail "$1"
+    sleep 0.2
+  done
+}
+
+game_has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+shows_a_picture() {
+  local window colours
+  game_has_ended && fail "the game ended by itself"
+  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null) || return 1
+  colours=$(xwd -silent -id "$window" | identify -format %k xwd:-) || return 1
+  ((colours >= least_colours))
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp -noreset 3>"$home/display" 2>/dev/null &
+display_pid=$!
+await "Xvfb did not start" test -s "$home/display"
+export DISPLAY=:$(<"$home/display")
+
+XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config \
+  SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" &
+game_pid=$!
+await "the window stayed blank" shows_a_picture
+
+# The game takes this signal as it takes the window's close button.
+kill -TERM "$game_pid"
+await "the game did not close" game_has_ended
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+((status == 0)) || fail "the game ended with status $status"
+echo "The window showed a picture and closed cleanly."
