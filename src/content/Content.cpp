@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/splash/Splash.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/Prelude.h"
 #include "foundation/scene/Layers.h"
 
@@ -21,6 +23,9 @@ void SetLayerMatrix() {
 
 }  // namespace
 
-void Register() { SetLayerMatrix(); }
+void Register() {
+  SetLayerMatrix();
+  Scenes::Register("VeskSplash", BuildSplash);
+}
 
 }  // namespace App::Content

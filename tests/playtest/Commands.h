@@ -17,6 +17,9 @@ Json Up(Playtest& game, const std::string&);
 Json Key(Playtest& game, const std::string& name);
 Json DescribeNode(Playtest& game, const std::string& path);
 Json Events(Playtest& game, const std::string&);
+Json Tap(Playtest& game, const std::string& path);
+Json DescribeUi(Playtest& game, const std::string&);
+Json Monkey(Playtest& game, const std::string& count);
 Json Shot(Playtest& game, const std::string& file);
 
 // By its path from the scenes' root objects, or by the end of one ("SafeArea/StartButton") if that is unambiguous.

@@ -13,12 +13,9 @@ namespace {
 
 const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands = {
     {"frames", Commands::Frames},  //
-    {"down", Commands::Down},
-    {"move", Commands::Move},
-    {"up", Commands::Up},
-    {"key", Commands::Key},
-    {"node", Commands::DescribeNode},
-    {"events", Commands::Events},
+    {"down", Commands::Down},     {"move", Commands::Move},         {"up", Commands::Up},
+    {"key", Commands::Key},       {"tap", Commands::Tap},           {"ui", Commands::DescribeUi},
+    {"monkey", Commands::Monkey}, {"node", Commands::DescribeNode}, {"events", Commands::Events},
     {"shot", Commands::Shot},
 };
 

@@ -81,7 +81,9 @@ Node& Node::Require(std::string_view path) const {
   return *found;
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+  return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 Node& Node::AddChild(std::string name) {
   auto child = std::make_unique<Node>(std::move(name));
@@ -104,8 +106,10 @@ void Node::SetParent(Node& parent, bool keepWorldPose) {
   const Vec3 position = Position(), scale = WorldScale();
   const Quat rotation = Rotation();
   parent.Link(Unlink());
-  if (keepWorldPose) SetPosition(position).SetRotation(rotation).SetLocalScale(DivideOrZero(scale, parent.WorldScale()));
+  // First, because a rect transform answers it by moving the node.
   NotifyParentChanged();
+  if (keepWorldPose)
+    SetPosition(position).SetRotation(rotation).SetLocalScale(DivideOrZero(scale, parent.WorldScale()));
   RefreshActivity();
 }
 
