@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace {
