@@ -8,7 +8,6 @@ namespace App::Content {
 namespace {
 
 constexpr float kPressedDepth = 0.7f;  // of the lip
-constexpr float kDisabledContentAlpha = 0.85f;
 
 struct Shape {
   float radius;
@@ -45,7 +44,6 @@ Node& AddLook(const Ui& looks, std::string name, Button::State state, const Them
       .Gradient(kWhite.WithAlpha(sunk > 0 ? 0.15f : 0.34f), kWhite.WithAlpha(-0.25f));
 
   const Ui obj = onFace("Obj");
-  if (state == Button::State::Disabled) obj.Group(kDisabledContentAlpha);
   if (content) content({obj, state, Theme::kOutlinedText.Edged(swatch.edge)});
   return state == Button::State::Normal ? look : look.Hidden();
 }
@@ -90,7 +88,7 @@ Ui MakeIconTextButton(Ui ui, const Theme::Swatch& swatch, std::string_view sprit
 
 Ui MakeFlatButton(Ui ui, const std::string& text, Color color) {
   const float unit = ui.Unit();
-  ui.Round(color, 8 * unit).Add<Button>().tinted = ui.Get<Graphic>();
+  ui.Add<Button>().tinted = ui.Round(color, 8 * unit).Get<Graphic>();
   ui.Child("Text").Inset(6 * unit, 2 * unit, 6 * unit, 2 * unit).Label(text, 15 * unit, Theme::kInkText);
   return ui;
 }

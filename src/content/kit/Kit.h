@@ -1,4 +1,4 @@
-// Everything that a screen's builder needs. The shared pictures are in assets/sprites/ui/: the plain marks (gear,
+// Everything that a screen's builder needs. The shared pictures are in assets/sprites/ui/: the plain marks (plus,
 // close, arrows and so on) are white with an ink outline, so they read on any colour and can be tinted.
 #pragma once
 
