@@ -73,7 +73,7 @@ void AddFigures(Node& root) {
   Put(root, {0, 0, -1.8f}, figure, kBlue, Material::Glossy()).Add<BlobShadow>();
   Put(root, {0, 0.5f, -1.8f}, MeshBuilder{}.Segments(20).Sphere(kZero, 0.7f).Build(), Color::Hex(0x9be8ff, 0.2f),
       Material::Glass());
-  Put(root, {-1.05f, 0, -3.15f}, figure, kCoral).Add<BlobShadow>();
+  Put(root, {-1.05f, 0, -2.75f}, figure, kCoral).Add<BlobShadow>();
   Put(root, {1.3f, 0.7f, -1.6f}, figure, kCoral).SetLocalScale({-1, 1, 1}).Add<BlobShadow>();
   Put(root, {0, 0, 2.2f}, figure, kCoral, Material::Glossy()).SetLocalScale(1.8f).Add<BlobShadow>();
 }

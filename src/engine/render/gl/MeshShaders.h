@@ -70,11 +70,13 @@ void main() {
   normal *= inversesqrt(dot(normal, normal) + 1e-8) * (gl_FrontFacing ? 1.0 : -1.0);
   float lit = dot(normal, toLight);
   float tone = 0.42 * smoothstep(0.0, 0.3, lit) + 0.58 * clamp((lit + 0.15) / 0.9, 0.0, 1.0);
-  vec3 color = base * mix(mix(shade, light, tone), vec3(1), vFadesAndGlow.z);
+  // Shade deepens a colour as it darkens it, or yellow would turn to olive.
+  vec3 deepened = shade + 0.35 * (base - dot(base, vec3(1.0 / 3.0)));
+  vec3 color = base * mix(mix(deepened, light, tone), vec3(1), vFadesAndGlow.z);
 
-  float rim = smoothstep(-0.62, -0.05, normal.z) * finish.x * vNormalAndCurved.w;
+  float rim = smoothstep(-0.68, -0.2, normal.z) * finish.x * vNormalAndCurved.w;
   float highlight = smoothstep(0.93, 0.975, dot(normal, halfway)) * finish.y * vNormalAndCurved.w;
-  color = mix(mix(color, base * 0.55 + 0.55, rim), vec3(1), highlight);
+  color = mix(mix(color, base * 0.6 + 0.6, rim), vec3(1), highlight);
 
   vec2 kept = 1.0 - clamp(vFadesAndGlow.xy, 0.0, 1.0);
   float clarity = kept.x * kept.y;
