@@ -1,6 +1,7 @@
-// Galleries of the content kit: "kit" on the phone canvas and "kit-forms" on the battle canvas.
+// Galleries of the content kit: "kit" on the phone canvas, "kit-forms" on the battle canvas, "kit-world" in the scene.
 
 #include "content/kit/Kit.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "playtest/TestScene.h"
@@ -87,6 +88,15 @@ const TestScene kForms("kit-forms", [](Node& root) {
   const Ui list = MakeScrollList(panel.Child("List", Anchor::kBottom, {0, 440}, {800, 760}));
   for (int i = 1; i <= 20; ++i) MakeFlatButton(list.Child(fmt::format("Row{}", i), {0, 100}), fmt::format("Row {}", i));
   MakeTextButton(canvas.Child("Next", Anchor::kBottom, {0, 230}, {520, 190}), kGreenSwatch, "NEXT");
+});
+
+const TestScene kWorld("kit-world", [](Node& root) {
+  root.AddChild("Camera").SetLocalPosition({0, 0, -4}).Add<Camera>();
+  for (int row = 0; row < 5; ++row) {
+    Node& plate = root.AddChild("Plate").SetLocalPosition({0, -1.5f + row * row * 0.45f, row * row * 1.5f});
+    AddWorldText(plate, "Name", "Player 1", 0.4f);
+    MakeBar(Ui::World(plate, "Health", {100, 18}, 0.012f).Shift({0, -0.4f}), kGo, 1 - row * 0.24f);
+  }
 });
 
 }  // namespace
