@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,14 @@ struct StringSprites {
   };
 
   std::vector<Data> data;
+  // Answers for keys that are not listed: scenes are built before the tables that name the keys have loaded.
+  std::function<Engine::Sprite(std::string_view key)> lookUp;
 
   // The first entry of that key, or an empty sprite.
   Engine::Sprite Get(std::string_view key) const {
     const auto found = std::ranges::find(data, key, &Data::key);
-    return found == data.end() ? Engine::Sprite() : found->sp;
+    if (found != data.end()) return found->sp;
+    return lookUp ? lookUp(key) : Engine::Sprite();
   }
 };
 

@@ -17,7 +17,9 @@
 
 namespace App::Layer::Game::UI {
 
+namespace Home {
 class SoundButtons;
+}
 namespace Game {
 class GameWeaponIcon;
 }
@@ -118,7 +120,7 @@ class FrontUIV6 : public ManagedMonoUpdaterWithUpdater {
   ObjectItem<Node> _objCtrChangeTutorial{"Canvas/Size/ChangeInputMode/Tutorial"};
   ObjectItem<Button> _objButtonBuyFriend{"Canvas/Size/BuyFriend/BuyFriend"};
   ObjectItem<Button> _objOptionButton{"Canvas/Size/OptionButton"};
-  ObjectItem<SoundButtons> _objSoundButtons{"Canvas/Size/SoundButtons"};
+  ObjectItem<Home::SoundButtons> _objSoundButtons{"Canvas/Size/SoundButtons"};
   ObjectItem<Button> _objButtonSkin{"Canvas/Size/SkinButton"};
   ObjectItem<Button> _objGameWeaponIconButton{"Canvas/Size/WeaponIconButton"};
   ObjectItem<Game::GameWeaponIcon> _objGameWeaponIcon{"Canvas/Size/WeaponIconButton/Button/GameWeaponIcon"};

@@ -11,7 +11,7 @@ namespace App::Layer::Game::UI::AreaSpriteUtil {
 // The background's style, "_" and its colour code.
 std::string BuildSpName(const LevelData& level);
 // Empty when the table has none.
-inline Sprite FindAreaSp(const LevelData& level, const StringSprites& sprites) {
+inline Engine::Sprite FindAreaSp(const LevelData& level, const StringSprites& sprites) {
   return sprites.Get(BuildSpName(level));
 }
 

@@ -1,0 +1,17 @@
+// The pictures of the game's things, by the keys that the tables use. A key without a picture gives an empty sprite.
+#pragma once
+
+#include "data/StringSprites.h"
+
+namespace App::Content {
+
+// By character skin key, bosses included.
+StringSprites ActorIcons();
+// By weapon skin key.
+StringSprites WeaponIcons();
+// By the icon key of an arena map.
+StringSprites MapIcons();
+// By "<style>_<colour code>".
+StringSprites AreaIcons();
+
+}  // namespace App::Content
