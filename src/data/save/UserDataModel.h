@@ -51,8 +51,6 @@ class UserDataModel {
   void ClearDataLevelsByLevelMode();
 
   bool _isTotalLevelMode = false;
-  // An unusable save is still in place, so this run's record must stay in memory.
-  bool _isSaveBlocked = false;
 };
 
 }  // namespace App::Layer::Game::Data
