@@ -75,7 +75,9 @@ class PtPAI_Target_MultiWeapon : public AI_Target {
   std::optional<float> GetWeaponTypeDownHpDamageAmp() const override { return Amps().downHpDamage; }
   WeaponTypeAmps Amps() const;
 
-  // Sends a setting to the backup and to the inner AI.
+  // Null until the body is set up; the backup then tells it what it has missed.
+  PtpAI_TargetInnerEvent* RunningAi() const;
+  // Sends an event to the backup and to the inner AI.
   template <class Setting>
   void Tell(Setting setting);
 

@@ -35,8 +35,6 @@ class PCWeapon : public ManagedMonoUpdaterWithUpdater, public WeaponBlockIF {
   using KnockBackCallback = Callback<void(Vec3 force, Vec3 position, bool critical, std::optional<float> downHpAmp)>;
 
   static constexpr int POINT_MAX_DEFAULT = 60;
-  // How long a fighter takes to drop its weapon and to pick it up again.
-  static constexpr float kDownModeSeconds = 0.25f;
 
   // Before the first shape. A weapon that is only on display takes the id -1.
   void InitWeapon(int weapon_id);

@@ -37,11 +37,11 @@ class PtpAI_TargetInnerEvent {
   virtual float GetSwingSpeedNormalize() const { return 1; }
   virtual float GetSwingSpeedNormalizeMin() const { return 1; }
 
-  // The swing settings may come before InitBody; every other event comes after it.
+  // The first event.
+  virtual void InitBody(const ControlObject& control) = 0;
   virtual void SetSwingCycle(const std::vector<bool>& /*cycle*/, int /*cycleOffset*/) {}
   virtual void SetSwingMinSpeedRange(float /*minSpeedNormalizeNear*/, float /*minSpeedNormalizeFar*/) {}
   virtual void SetSwingFarPointRange(float /*nearLength*/, float /*farLength*/) {}
-  virtual void InitBody(const ControlObject& control) = 0;
 
   virtual void OnChangeRotateSpeedAmp(float rotateSpeedAmp) = 0;
   virtual void OnChangeWeaponFarDistance(float /*farDistance*/) {}
