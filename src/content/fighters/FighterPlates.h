@@ -1,0 +1,11 @@
+// What floats over a fighter's head. Both start hidden.
+#pragma once
+
+#include "foundation/Prelude.h"
+
+namespace App::Content {
+
+void AddNamePlate(Node& fighter);
+void AddDownGauge(Node& fighter, Color fill);
+
+}  // namespace App::Content
