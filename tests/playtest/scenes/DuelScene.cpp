@@ -1,8 +1,6 @@
-// Fighters to look at. Right and Left go through the weapon skins, and so through the weapon types; C calls a crowd,
+// Fighters to look at. Right and Left go through the weapon types, each in a skin that has it; C calls a crowd,
 // A swaps in the arena's fighters, S leaves the player alone. B gives both buffs, K knocks the player down, P shows
 // the plates and the alerts, and W wins.
-#include "data/GlobalModel.h"
-#include "data/catalogue/AvatarListModel.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -15,10 +13,13 @@ using namespace App::Layer::Game::Actor;
 
 namespace {
 
+using enum eMultiWeaponType;
+constexpr std::pair<eMultiWeaponType, const char*> kWeapons[] = {
+{RightRotate,"sf_blue"},{LeftRotate,"bamboo"},{Spear,"pencil"},{RightFunnel,"chain"},{LeftFunnel,"sausage"},{RightMiniFunnel4,"bee"},{LeftMiniFunnel4,"galaxy"},{RightMiniFunnel2,"bubble"},{LeftMiniFunnel2,"wrench"},{RightBoomerang,"banana"},{LeftBoomerang,"bone"},{RightDoubleSword,"katana"},{LeftDoubleSword,"icicle"},{BonusRotate,"grass_01"}};
+
 class DuelDirector : public Component {
  private:
   void OnStart() override {
-    GlobalModel::Init(true, 0);
     _duel = Duel::AddTo(GetNode());
     Restart();
   }
@@ -55,15 +56,14 @@ class DuelDirector : public Component {
     Restart();
   }
 
-  void Restart(int skinStep = 0) {
-    const auto& skins = GlobalModel::AvatarListModel().WeaponAvatarDef;
-    _skin = (_skin + skinStep + skins.size()) % skins.size();
-    const auto& skin = skins[_skin];
-    ActorParam player = Duel::Player(skin.pcWeaponType), opponent = Duel::Opponent();
+  void Restart(int weaponStep = 0) {
+    _weapon = (_weapon + std::size(kWeapons) + weaponStep) % std::size(kWeapons);
+    const std::string stem = kWeapons[_weapon].second;
+    ActorParam player = Duel::Player(kWeapons[_weapon].first), opponent = Duel::Opponent();
     player.isSwing = opponent.isSwing = !_isArena;
 
     _duel->Spawn(player, std::vector(_opponents, opponent));
-    _duel->Factory().ChangeWeaponAvatar(_duel->Fighter(), skin.start, skin.src, skin.end);
+    _duel->Factory().ChangeWeaponAvatar(_duel->Fighter(), stem + "_start", stem + "_src", stem + "_end");
     _duel->Fight();
     if (_isArena) return;
     for (int id = 0; id <= _opponents; ++id) _duel->PlatformAi(id).SetActiveHpSlider(true);
@@ -77,7 +77,7 @@ class DuelDirector : public Component {
   }
 
   Ref<Duel> _duel;
-  size_t _skin = 0;
+  size_t _weapon = 0;
   int _opponents = 1;
   bool _isArena = false;
 };
