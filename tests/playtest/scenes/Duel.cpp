@@ -1,12 +1,31 @@
 #include "playtest/scenes/Duel.h"
 
+#include <fstream>
+
 #include "content/fighters/Actors.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/remote/GameAnalyticsHelper.h"
 
 using namespace App;
 using namespace App::Layer::Game::Actor;
 
+namespace {
+
+// They are a remote switch, which the default preset leaves off.
+void SwitchOnWeaponTypes() {
+  const std::filesystem::path& folder = Runtime::Current().Options().configFolder;
+  std::filesystem::create_directories(folder);
+  if (!std::filesystem::exists(folder / "services.json")) {
+    std::ofstream(folder / "services.json") << R"({"remote": {"Bouns_v1": "2"}})";
+  }
+  GameAnalyticsHelper::Init();
+}
+
+}  // namespace
+
 Duel& Duel::AddTo(Node& parent) {
+  SwitchOnWeaponTypes();
   Node& node = parent.AddChild("Duel");
   Build(node, "Actors", Content::BuildActors);
   return node.Add<Duel>();
