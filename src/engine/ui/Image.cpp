@@ -93,8 +93,7 @@ Sprite::Region RegionFor(const Sprite& sprite, Image::Slice slice, Vec2 size, co
   if (!sprite) return {};
   if (slice.border > 0) size = Vec2{std::min({slice.size, size.x / 2, size.y / 2}) / slice.border};
   const Vec2 stretch = size / sprite.Size();
-  const std::optional<float> pixelsPerUnit = painter.PixelsPerUnit();
-  return pixelsPerUnit ? sprite.GetRegion(std::max(stretch.x, stretch.y) * *pixelsPerUnit) : sprite.GetRegion();
+  return sprite.GetRegion(std::max(stretch.x, stretch.y) * painter.PixelsPerUnit());
 }
 
 }  // namespace

@@ -14,11 +14,9 @@ namespace {
 // Glyphs are drawn at these sizes only, each the next one up from what the screen needs.
 constexpr std::array kGlyphPixels{12, 17, 24, 34, 48, 68, 96, 136, 192};
 constexpr float kOversampling = 1.15f;
-constexpr int kWorldGlyphPixels = 68;
 
-int GlyphPixelsFor(float fontSize, std::optional<float> pixelsPerUnit) {
-  if (!pixelsPerUnit) return kWorldGlyphPixels;
-  const auto size = std::ranges::lower_bound(kGlyphPixels, fontSize * *pixelsPerUnit * kOversampling);
+int GlyphPixelsFor(float pixelsOnScreen) {
+  const auto size = std::ranges::lower_bound(kGlyphPixels, pixelsOnScreen * kOversampling);
   return size == kGlyphPixels.end() ? kGlyphPixels.back() : *size;
 }
 
@@ -45,14 +43,14 @@ void PaintLetter(Painter& painter, char32_t code, Vec2 pen, float size, int pixe
 
 // `alignment` is the share of the spare room that lies left of and above the text.
 void PaintCoat(Painter& painter, const TextLayout& layout, const Rect& rect, Vec2 alignment, const Coat& coat) {
-  const std::optional<float> pixelsPerUnit = painter.PixelsPerUnit();
+  const float pixelsPerUnit = painter.PixelsPerUnit();
   const float top = rect.Max().y - (rect.height - layout.size.y * layout.scale) * alignment.y;
   for (const TextLayout::Line& line : layout.lines) {
     const Vec2 start{rect.x + (rect.width - line.width * layout.scale) * alignment.x, top - line.baseline * layout.scale};
     for (const TextLayout::Letter& letter : line.letters) {
       const float size = letter.size * layout.scale;
       PaintLetter(painter, letter.code, start + Vec2{letter.x * layout.scale, 0}, size,
-                  GlyphPixelsFor(size, pixelsPerUnit), coat);
+                  GlyphPixelsFor(size * pixelsPerUnit), coat);
     }
   }
 }

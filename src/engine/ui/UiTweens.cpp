@@ -49,7 +49,7 @@ Tween Fade(Graphic& graphic, float to, float seconds) {
   return Property(graphic, to, seconds, get, [](Graphic& faded, float alpha) { faded.color.a = alpha; });
 }
 
-Tween Tint(Graphic& graphic, Color to, float seconds) { return Field(graphic, &Graphic::color, to, seconds); }
+Tween Tint(Graphic& graphic, Color to, float seconds) { return Field<Graphic>(graphic, &Graphic::color, to, seconds); }
 
 Tween TintOutline(Text& text, Color to, float seconds) { return Field(text, &Text::outlineColor, to, seconds); }
 

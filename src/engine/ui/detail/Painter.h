@@ -23,9 +23,9 @@ class Painter {
   // A convex polygon, or any other that can be seen whole from its first corner.
   void Fan(const Texture* texture, std::span<const Corner> corners);
 
-  // About how many screen pixels one local unit covers; none in world space. It moves in a few coarse steps as the
-  // node's scale is animated.
-  std::optional<float> PixelsPerUnit() const;
+  // About how many screen pixels one local unit covers. On an overlay it moves in a few coarse steps as the node's
+  // scale is animated.
+  float PixelsPerUnit() const;
 
  private:
   DrawList& _list;
