@@ -57,7 +57,7 @@ void Stroke::Paint(Painter& painter, const Rect&) {
 }
 
 void Stroke::PaintRun(Painter& painter, std::span<const Vec2> run) const {
-  const float pixelsPerNibUnit = nib ? painter.PixelsPerUnit().value_or(1) * width / nib.Size().x : 1;
+  const float pixelsPerNibUnit = nib ? painter.PixelsPerUnit() * width / nib.Size().x : 1;
   const Sprite::Region region = nib.GetRegion(pixelsPerNibUnit);
 
   // A cut across the line at one of its points, pushed along it by -1..1 radii for the two ends.
