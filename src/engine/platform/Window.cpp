@@ -25,6 +25,11 @@ struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // without a driver, GLX ends the process before we can say why
+    // Wayland cannot work without this folder, and trying it would print a complaint that misleads.
+    if (SDL_GetPlatform() == std::string_view{"Linux"} && !std::getenv("XDG_RUNTIME_DIR")) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("No display: {}", SDL_GetError()));
     // SDL falls back on drivers that show nothing, where the game would run on unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -74,7 +74,7 @@ void main() {
   vec3 deepened = shade + 0.35 * (base - dot(base, vec3(1.0 / 3.0)));
   vec3 color = base * mix(mix(deepened, light, tone), vec3(1), vFadesAndGlow.z);
 
-  float rim = smoothstep(-0.68, -0.2, normal.z) * finish.x * vNormalAndCurved.w;
+  float rim = smoothstep(-0.7, -0.32, normal.z) * finish.x * vNormalAndCurved.w;
   float highlight = smoothstep(0.93, 0.975, dot(normal, halfway)) * finish.y * vNormalAndCurved.w;
   color = mix(mix(color, base * 0.6 + 0.6, rim), vec3(1), highlight);
 
