@@ -1,10 +1,12 @@
 #include "content/Content.h"
 
+#include "content/services/ServiceScreens.h"
 #include "content/splash/Splash.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/Prelude.h"
 #include "foundation/scene/Layers.h"
+#include "services/local/Screens.h"
 
 namespace App::Content {
 namespace {
@@ -21,10 +23,20 @@ void SetLayerMatrix() {
   Physics::SetLayersCollide(Layers::Breakable, PcActorBodyOrWeapon);
 }
 
+void RegisterServiceScreens() {
+  using namespace Services::Screens;
+  Templates::Register(kRewardedAd, BuildRewardedAd);
+  Templates::Register(kInterstitialAd, BuildInterstitialAd);
+  Templates::Register(kBannerAd, BuildBannerAd);
+  Templates::Register(kConsentPrompt, BuildConsentPrompt);
+  Templates::Register(kPrivacyPage, BuildPrivacyPage);
+}
+
 }  // namespace
 
 void Register() {
   SetLayerMatrix();
+  RegisterServiceScreens();
   Scenes::Register("VeskSplash", BuildSplash);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/OffscreenView.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/save/LocalSaveData.h"
+#include "playtest/Journal.h"
 
 using namespace Engine;
 
@@ -80,7 +82,23 @@ Json DescribeNode(Playtest&, const std::string& path) {
           {"children", children}};
 }
 
-Json Events(Playtest& game, const std::string&) { return {{"errors", game.TakeErrors()}}; }
+Json Events(Playtest& game, const std::string&) {
+  const Journal::Entries entries = PerRun<Journal>().Take();
+  return {{"sounds", entries.sounds},
+          {"vibrations", entries.vibrations},
+          {"ads", entries.ads},
+          {"reports", entries.reports},
+          {"errors", game.TakeErrors()}};
+}
+
+Json Save(Playtest&, const std::string&) {
+  using App::LocalSaveData::ReadResult;
+  std::string text;
+  const ReadResult result = App::LocalSaveData::ReadData("UserData", text);
+  if (result == ReadResult::Missing) throw std::runtime_error("there is no save");
+  if (result == ReadResult::Damaged) throw std::runtime_error("the save is damaged");
+  return Json::parse(text);
+}
 
 Json Shot(Playtest&, const std::string& file) {
   const std::filesystem::path path = std::filesystem::absolute(file);

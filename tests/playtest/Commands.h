@@ -17,6 +17,7 @@ Json Up(Playtest& game, const std::string&);
 Json Key(Playtest& game, const std::string& name);
 Json DescribeNode(Playtest& game, const std::string& path);
 Json Events(Playtest& game, const std::string&);
+Json Save(Playtest& game, const std::string&);
 Json Tap(Playtest& game, const std::string& path);
 Json DescribeUi(Playtest& game, const std::string&);
 Json Monkey(Playtest& game, const std::string& count);

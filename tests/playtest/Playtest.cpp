@@ -3,8 +3,10 @@
 #include <map>
 
 #include "content/Content.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
+#include "playtest/Journal.h"
 #include "playtest/TestScene.h"
 
 using namespace Engine;
@@ -16,7 +18,7 @@ const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands =
     {"down", Commands::Down},     {"move", Commands::Move},         {"up", Commands::Up},
     {"key", Commands::Key},       {"tap", Commands::Tap},           {"ui", Commands::DescribeUi},
     {"monkey", Commands::Monkey}, {"node", Commands::DescribeNode}, {"events", Commands::Events},
-    {"shot", Commands::Shot},
+    {"shot", Commands::Shot},     {"save", Commands::Save},
 };
 
 }  // namespace
@@ -29,6 +31,7 @@ Playtest::Playtest(const PlaytestOptions& options)
   runtime.language = options.language;
   runtime.SetHome(options.home.empty() ? _temporaryHome.emplace().Path() : options.home);
   _runtime.emplace(runtime);
+  PerRun<Journal>();
   App::Content::Register();
   TestScene::RegisterAll();
   Scenes::Load(options.scene.empty() ? "VeskSplash" : options.scene);

@@ -23,7 +23,7 @@ struct ServiceSettings {
   bool consentRequired = false;
   std::vector<std::string> analyticsPlatforms{"Android"};
   // Where the cross-promotion tile leads.
-  std::string promotionUrl = "https://games.example.com/pebble-pop";
+  std::string promotionUrl = "https://games.example.com/pebblewink";
 };
 
 }  // namespace App::Services
