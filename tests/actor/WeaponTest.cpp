@@ -64,6 +64,14 @@ TEST_F(WeaponTest, AShapeLongerThanTheInkIsThinnedOutAndKeepsItsEnds) {
   EXPECT_EQ(Weapon().Pieces().back()->GetNode().LocalPosition(), shape.Point(60));
 }
 
+TEST_F(WeaponTest, ShapesAreReadFromJson) {
+  const WeaponShape shape = WeaponShape::FromJson(R"({"pos_list": [1, 2, 0.5, -1, 9]})");
+  ASSERT_EQ(shape.PointCount(), 2);
+  EXPECT_EQ(shape.Point(1), Vec3(0.5f, 0, -1));
+  EXPECT_ANY_THROW(WeaponShape::FromJson(R"({"pos_list": "none"})"));
+  EXPECT_GT(std::ssize(ENEMY_WEAPON::Load().data_list), NPCController::OverrideWeaponIndexDefault);
+}
+
 TEST_F(WeaponTest, TheInkChangesOnlyWhileNoWeaponIsBuilt) {
   FightAlone();
   ActorParam better = Duel::Player();

@@ -81,7 +81,8 @@ void AddBarrier(Node& fighter) {
     return hoops.Build();
   }();
   Node& barrier = fighter.AddChild("Barrier").SetActive(false).SetLocalPosition({0, 0.52f, 0});
-  barrier.Add<MeshRenderer>().Set(kShell, kBarrierBlue.WithAlpha(0.3f), Material::Glass());
+  barrier.Add<MeshRenderer>().Set(kShell, kBarrierBlue.WithAlpha(0.3f),
+                                  {.blend = Blend::Transparent, .rim = 0.9f, .gloss = 0.1f});
   Node& hoops = barrier.AddChild("hoops");
   hoops.Add<MeshRenderer>().Set(kHoops, Mix(kBarrierBlue, kWhite, 0.6f), Material::Unlit());
   KeepTurning(hoops, 1.1f);

@@ -15,7 +15,10 @@ namespace {
 
 using enum eMultiWeaponType;
 constexpr std::pair<eMultiWeaponType, const char*> kWeapons[] = {
-{RightRotate,"sf_blue"},{LeftRotate,"bamboo"},{Spear,"pencil"},{RightFunnel,"chain"},{LeftFunnel,"sausage"},{RightMiniFunnel4,"bee"},{LeftMiniFunnel4,"galaxy"},{RightMiniFunnel2,"bubble"},{LeftMiniFunnel2,"wrench"},{RightBoomerang,"banana"},{LeftBoomerang,"bone"},{RightDoubleSword,"katana"},{LeftDoubleSword,"icicle"},{BonusRotate,"grass_01"}};
+    {RightRotate, "sf_blue"},    {LeftRotate, "bamboo"},     {Spear, "pencil"},           {RightFunnel, "chain"},
+    {LeftFunnel, "sausage"},     {RightMiniFunnel4, "bee"},  {LeftMiniFunnel4, "galaxy"}, {RightMiniFunnel2, "bubble"},
+    {LeftMiniFunnel2, "wrench"}, {RightBoomerang, "banana"}, {LeftBoomerang, "bone"},     {RightDoubleSword, "katana"},
+    {LeftDoubleSword, "icicle"}, {BonusRotate, "grass_01"}};
 
 class DuelDirector : public Component {
  private:
@@ -48,7 +51,7 @@ class DuelDirector : public Component {
   void OnLateUpdate() override {
     Node& camera = GetNode().Require("Camera");
     const Vec3 focus = _duel->Fighter().GetNode().Position() + Vec3{0, 0.4f, _opponents > 0 ? 1 : 0};
-    camera.SetPosition(focus + Vec3{0, 1.2f, -1} * (_opponents > 0 ? 4.5f : 2.8f)).LookAt(focus);
+    camera.SetPosition(focus + Vec3{0, 1.2f, -1} * (_opponents > 0 ? 4.5f : 2.2f)).LookAt(focus);
   }
 
   void SetOpponents(int count) {
@@ -85,7 +88,8 @@ class DuelDirector : public Component {
 const TestScene kScene("duel", [](Node& root) {
   MeshBuilder floor;
   floor.Segments(48);
-  for (int ring = 0; ring < 20; ++ring) floor.Paint(Color::Hex(ring % 2 ? 0x7fdf9f : 0x70d392)).Ring(kZero, ring, ring + 1);
+  for (int ring = 0; ring < 20; ++ring)
+    floor.Paint(Color::Hex(ring % 2 ? 0xf3dfae : 0xe9d09a)).Ring(kZero, ring, ring + 1);
   root.AddChild("Floor").Add<MeshRenderer>().Set(floor.Build(), kWhite, Material::Matte());
   root.AddChild("Camera").Add<Camera>();
   root.Add<DuelDirector>();
