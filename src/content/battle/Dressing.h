@@ -1,0 +1,30 @@
+// Small looks and motions that several of the battle's screens share. Each dresses a node and gives it back.
+#pragma once
+
+#include "content/kit/Kit.h"
+#include "engine/anim/Clip.h"
+
+namespace App::Layer::Game::UI {}
+
+namespace App::Content {
+
+namespace Rules = Layer::Game::UI;
+
+// Plays the clip from its start each time the node is shown.
+Ui PlayWhenShown(Ui ui, Clip clip);
+// Springs up from nothing each time the node is shown.
+Ui PopWhenShown(Ui ui);
+// Lets a child of the safe area cover the strip below it too.
+Ui CoverScreen(Ui ui);
+// Darkens the top and the foot of the screen, where a result is told, and leaves the dancers clear. It has a group.
+Ui MakeResultShade(Ui ui, Color color);
+// A round frame with an "Icon" for the rules to fill in.
+Ui MakeMedal(Ui ui);
+// A hand whose fingertip is at the node's position. It has a group.
+Ui MakePointingHand(Ui ui);
+// Stars that twinkle in turn around the node's rim.
+Ui MakeTwinkles(Ui ui);
+// "Level" and "LevelNext", each with a group and a "LevelCountText", lying on top of each other at height `y`.
+void AddLevelNumbers(Ui parent, float y, float fontSize);
+
+}  // namespace App::Content

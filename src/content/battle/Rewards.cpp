@@ -1,0 +1,123 @@
+// What a result pays: coins, keys, the roulette and the two video offers.
+#include "content/battle/Dressing.h"
+#include "content/battle/Sections.h"
+#include "engine/ui/Image.h"
+#include "ui/battle/result/LotteryPlate.h"
+#include "ui/battle/result/ResultKeys.h"
+#include "ui/common/AdNoThanksAnimation.h"
+#include "ui/common/CoinUI.h"
+
+namespace App::Content {
+namespace {
+
+// Down the middle of the screen, from its centre.
+constexpr float kRouletteY = -135;
+constexpr float kEarnedY = -500;
+constexpr float kYesY = -655;
+constexpr float kNoY = -812;
+
+constexpr float kRouletteSize = 580;
+constexpr float kSlotSize = 92;
+
+Ui PlaceMainButton(Ui parent, std::string name) {
+  return parent.Child(std::move(name), Anchor::kCenter, {0, kYesY}, {620, 170});
+}
+
+void AddNoThanks(Ui parent, const std::string& text) {
+  const Ui button = MakeLinkButton(parent.Child("NoThanks", Anchor::kCenter, {0, kNoY}, {520, 110}), text).Group();
+  button.Add<Rules::AdNoThanksAnimation>().DelaySec = 1.5f;
+}
+
+void MakeSector(Ui sector) {
+  sector.Picture("ui/disc").Get<Image>().fill = Image::Fill::Radial;
+  sector.Child("Spoke").Span({0.5f, 0.5f}, {0.5f, 1}).Inset(0, 0, -7, 0).Solid(kWhite);
+  sector.Child("Text", {150, 100}).Label("x1", 68);
+  sector.Add<Rules::LotteryPlateCell>().labelRelativePos = {0, kRouletteSize * 0.285f, 0};
+}
+
+void MakeRoulette(Ui roulette) {
+  const Ui plate = roulette.With<Rules::LotteryPlate>().Child("Plate");
+  plate.Child("Shadow").Inset(-70).Shift({0, -16}).Soft(Theme::kNight.WithAlpha(0.6f), 170);
+  const Ui wheel = plate.Child("Lottery").Inset(kRouletteSize * 0.06f);
+  MakeSector(wheel.Child("res").Hidden().Child("src"));
+  wheel.Child("src");
+  plate.Child("Rim").Picture("battle/wheel_rim");
+  // Every other bulb is lit, and they swap over.
+  PlayWhenShown(plate.Child("Lights").Picture("battle/wheel_lights"),
+                Clip{.seconds = 0.5f, .loop = true}.Rotate("", {{0.249f, kZero}, {0.25f, {0, 0, 20}}}));
+  MakeCoin(plate.Child("Hub", Vec2{136}).Round(Theme::kInk).Child("Coin").Inset(4));
+  plate.Child("Pointer", Anchor::kTop, {0, -34}, {104, 134}).Picture("battle/wheel_pointer");
+}
+
+void AddWinOffer(Ui size) {
+  const Ui root = size.Child("GameWinCoinAd").Hidden().Child("root");
+  const Ui lottery = root.Child("Lottery");
+  MakeRoulette(lottery.Child("LotteryPlate", Anchor::kCenter, {0, kRouletteY}, Vec2{kRouletteSize}));
+  PopWhenShown(MakeTextButton(PlaceMainButton(lottery, "ButtonStop"), Theme::kRedSwatch, "STOP!").Hidden());
+
+  const Ui choice = root.Child("Ad").Hidden();
+  MakeButton(PlaceMainButton(choice, "ButtonContinue"), Theme::kGreenSwatch, [](const ButtonLook& look) {
+    const Ui row = look.obj.Child("List").Inset(30, 0, 30, 0).Row();
+    row.Child("Video", Vec2{112}).Picture("ui/video");
+    row.Child("Text", Vec2{130}).Label(" +0 ", 80, look.text);
+    MakeCoin(row.Child("Coin", Vec2{92}));
+  });
+  AddNoThanks(choice, "No thanks");
+}
+
+void AddLoseOffer(Ui size) {
+  const Ui root = size.Child("GameLoseSkipAd").Hidden().Child("root");
+  MakeIconTextButton(PlaceMainButton(root, "ButtonSkip"), Theme::kOrangeSwatch, "ui/video", "Skip level");
+  AddNoThanks(root, "Try again");
+}
+
+// The slots, the ring and the flying key, which lands at `landedScale` of its size.
+void MakeKeyWidget(Ui widget, float landedScale) {
+  constexpr Vec2 kShowAt{0, 60};
+  const Ui stack = widget.Child("Stack", Anchor::kTopLeft, {206, -100}, {330, 104}).Round(Theme::kInk.WithAlpha(0.62f));
+  float x = -96;
+  for (const char* name : {"Key", "Key (1)", "Key (2)"}) {
+    stack.Child("Socket", Anchor::kCenter, {x, 0}, Vec2{kSlotSize * 0.85f}).Picture("ui/key", kBlack.WithAlpha(0.35f));
+    stack.Child(name, Anchor::kCenter, {x, 0}, Vec2{kSlotSize}).Picture("ui/key");
+    x += 96;
+  }
+  const Ui ring = widget.Child("Eff", Anchor::kCenter, kShowAt, {0, 0}).Child("Ring", Vec2{260}).Group();
+  ring.Picture("battle/ring", Color::Hex(0xffe27a)).Child("Rays").Picture("ui/sunburst", Color::Hex(0xfff0a8));
+  const Ui move = widget.Child("Move", Anchor::kCenter, kShowAt, {0, 0});
+  move.Child("Anchor");
+  move.Child("Key", Vec2{kSlotSize / landedScale}).Picture("ui/key");
+}
+
+}  // namespace
+
+void AddOffers(Ui size) {
+  AddWinOffer(size);
+  AddLoseOffer(size);
+  MakeTextButton(PlaceMainButton(size.Child("CommmonNext").Hidden().Child("root"), "ButtonContinue"),
+                 Theme::kGreenSwatch, "NEXT");
+  MakeTextButton(PlaceMainButton(size.Child("CommmonRetry").Hidden().Child("root"), "ButtonRetry"), Theme::kGreenSwatch,
+                 "RETRY");
+}
+
+void AddResultCoins(Ui size) {
+  const Ui total = size.Child("GameEndCoin").Hidden().Child("Coin", Anchor::kTopRight, {-196, -100}, {310, 104});
+  PopWhenShown(MakeCoinPill(total).With<Rules::CoinUI>());
+
+  const Ui earned = size.Child("GameEndCoinAdd", Anchor::kCenter, {0, kEarnedY}, {420, 104}).Hidden();
+  PopWhenShown(earned).Round(Theme::kInk.WithAlpha(0.62f));
+  const Ui row = earned.Child("CoinAdd").Inset(24, 0, 24, 0).Row(4).With<Rules::CoinUI>();
+  MakeCoin(row.Child("Coin", Vec2{84}));
+  row.Child("Plus", Vec2{100}).Label("+", 68, Theme::kCoinText);
+  row.Child("Count", Vec2{100}).Label("0", 68, Theme::kCoinText);
+}
+
+void AddKeyWidgets(Ui size) {
+  MakeKeyWidget(size.Child("GameEndKey").With<Rules::ResultKeyUI>().Hidden(), 0.5f);
+
+  const Ui level = size.Child("GameEndKeyLevel").Hidden();
+  level.Add<Rules::ResultKeyUILevel>().showKeyScaleStart = 0;
+  CoverScreen(level.Child("Bg")).Solid(Theme::kNight).Hidden();
+  MakeKeyWidget(level, 0.4f);
+}
+
+}  // namespace App::Content
