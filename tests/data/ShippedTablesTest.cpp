@@ -1,0 +1,138 @@
+// What the rules and screens take for granted in the tables that ship, beyond what loading refuses.
+#include <set>
+
+#include "data/TableRun.h"
+
+namespace App {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::Gt;
+using testing::Le;
+using testing::Lt;
+
+class ShippedTables : public TableRun {
+ protected:
+  ShippedTables() { Load(); }
+
+  void ExpectCupsToBuild() {
+    std::string previousMap;
+    std::set<std::string> earlyMaps;
+    for (int number = 0; number <= 50; ++number) {
+      SCOPED_TRACE(number);
+      const Data::CupData cup = BuildCup(number);
+      EXPECT_THAT(cup.NpcLength, Each(AllOf(Ge(1), Le(10))));
+      EXPECT_NE(cup.Map[0], previousMap);
+      previousMap = cup.Map[0];
+      if (number < 10) earlyMaps.insert(cup.Map[0]);
+    }
+    EXPECT_EQ(earlyMaps.size(), 10u);
+  }
+};
+
+bool HasBoss(const LevelData& level) {
+  return std::ranges::any_of(level.PlatformDataArray, [](const LevelData::PlatformData& platform) {
+    return std::ranges::any_of(platform.Enemies, &LevelData::PlatformEnemy::IsBoss);
+  });
+}
+
+TEST_F(ShippedTables, EveryPresetLoadsInBothModesAndBuildsPastItsLoop) {
+  for (int preset = 0; preset < 4; ++preset) {
+    Load(/*totalLevelMode=*/false, preset);
+    Load(/*totalLevelMode=*/true, preset);
+    std::set<std::string> loopedAreas;
+    for (int index = 0; index < 300; ++index) {
+      const std::optional<LevelData> level = Scenery().Build(index);
+      ASSERT_TRUE(level) << "preset " << preset << ", level " << index;
+      if (level->DataLevel != index) loopedAreas.insert(level->AreaId);
+    }
+    // With one, the area strip would never reach its end.
+    EXPECT_GE(loopedAreas.size(), 2u);
+  }
+}
+
+TEST_F(ShippedTables, CupsBuildInBothControlModes) {
+  ExpectCupsToBuild();
+  UseDrawOnlyControls();
+  ExpectCupsToBuild();
+}
+
+TEST_F(ShippedTables, EveryAreaHasItsRhythmAndNoLevelIsACopy) {
+  std::map<std::string, std::vector<LevelData>> areas;
+  std::set<std::string> layouts;
+  for (int index = 0; index <= GlobalModel::MultiPlatformLevelDesignModel().GetDesignMaxLevelIndex(); ++index) {
+    const LevelData level = *Scenery().Build(index);
+    areas[level.AreaId].push_back(level);
+    std::string layout = level.BonusLevelBreakableName;
+    for (const auto& platform : level.PlatformDataArray)
+      layout += platform.GroundName + std::to_string(platform.EnemyLength());
+    EXPECT_TRUE(layouts.insert(layout).second) << "level " << index;
+  }
+  EXPECT_GE(layouts.size(), 50u);
+  for (const auto& [name, levels] : areas) {
+    SCOPED_TRACE(name);
+    EXPECT_THAT(levels.size(), AllOf(Ge(4u), Le(6u)));
+    EXPECT_FALSE(levels.front().IsBonusLevelBreakable);
+    EXPECT_EQ(std::ranges::count_if(levels, &LevelData::IsBonusLevelBreakable), 1);
+    EXPECT_TRUE(std::ranges::any_of(levels, &LevelData::IsKey));
+    EXPECT_TRUE(HasBoss(levels.back()));
+  }
+}
+
+TEST_F(ShippedTables, TheTutorialLevelsCanShowWhatTheyTeach) {
+  const LevelData boosters = *Scenery().Build(GlobalModel::Settings().boosterSpawnStartLevel);
+  const LevelData gimmicks = *Scenery().Build(GlobalModel::Settings().gimmickSpawnStartLevel);
+  for (const LevelData& level : {boosters, gimmicks}) EXPECT_FALSE(level.IsBonusLevelBreakable || HasBoss(level));
+  EXPECT_THAT(gimmicks.PlatformDataArray[0].Gimmicks, testing::ElementsAre(testing::FieldsAre(eMapGimmick::Bumper, 0),
+                                                                           testing::FieldsAre(eMapGimmick::Vault, 2)));
+}
+
+TEST_F(ShippedTables, EverySkinOnOfferCanBeWonInExactlyOneWay) {
+  std::multiset<std::string> prizes;
+  for (const auto& prize : GlobalModel::BonusTableModel().BestPrizes) prizes.insert(prize.Key);
+  for (const auto& prize : GlobalModel::PercentBonusModel().Prizes) prizes.insert(prize.Key);
+  for (const auto& prize : GlobalModel::SelectGetModel().Prizes) prizes.insert(prize.Key);
+
+  const auto check = [&](const Data::AvatarSetDef& skin) {
+    SCOPED_TRACE(skin.avatarKey);
+    EXPECT_EQ(prizes.count(skin.avatarKey), skin.isSp ? 1u : 0u);
+    EXPECT_EQ(skin.isEnable, skin.isSp != skin.isRandomUnlock);
+    EXPECT_EQ(skin.isRandomUnlock, skin.lotteryWeight > 0);
+  };
+  const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
+  std::ranges::for_each(catalogue.ActorAvatarDef, check);
+  std::ranges::for_each(catalogue.WeaponAvatarDef, check);
+  EXPECT_TRUE(catalogue.GetAvatar(GlobalModel::Settings().defaultAvatar)->isRandomUnlock);
+  EXPECT_TRUE(catalogue.GetWeaponAvatar(GlobalModel::Settings().defaultWeaponAvatar)->isRandomUnlock);
+}
+
+TEST_F(ShippedTables, TheShopHasEveryWeaponTypeThatSpinsAndNoOther) {
+  std::set<eMultiWeaponType> types;
+  for (const auto& weapon : GlobalModel::AvatarListModel().WeaponAvatarDef) {
+    if (weapon.isEnable) types.insert(weapon.pcWeaponType);
+  }
+  EXPECT_EQ(types.size(), 13u);
+  EXPECT_FALSE(types.contains(eMultiWeaponType::Sword) || types.contains(eMultiWeaponType::Hummer));
+}
+
+TEST_F(ShippedTables, NineChestsSpanTheCoinTiers) {
+  EXPECT_EQ(GlobalModel::GetCurrentBonusTable().size(), 9u);
+  EXPECT_THAT(GlobalModel::BonusTableModel().Coins,
+              AllOf(Contains(Lt(100)), Contains(AllOf(Gt(100), Lt(500))), Contains(Gt(500))));
+  EXPECT_EQ(GlobalModel::Settings().MaxKeyCount, 3);
+}
+
+TEST_F(ShippedTables, AlliesHaveInkForTheirWeaponsFromTheStart) {
+  const int ink =
+      std::min({GlobalModel::PtpLevelTableModel().GetLevel(1).ink, GlobalModel::LevelTableModel().GetLevel(1).ink,
+                GlobalModel::LevelTableModel().JoyStickLevel(1).ink});
+  for (int id : GlobalModel::Settings().friendNpcWeaponIds) {
+    EXPECT_LE(std::ssize(File("enemy_weapon")["data_list"][id]["pos_list"]) / 2, ink);
+  }
+}
+
+}  // namespace
+}  // namespace App
