@@ -34,7 +34,7 @@ void AddNamePlate(Node& fighter) {
 }
 
 void AddDownGauge(Node& fighter, Color fill) {
-  MakeBar(AddPanel(fighter, "HeadUI", {46, 13}, 1.4f).Child("Slider"), fill, 1);
+  MakeBar(AddPanel(fighter, "HeadUI", {40, 11}, 1.4f).Child("Slider"), fill, 1);
 }
 
 }  // namespace App::Content

@@ -50,7 +50,7 @@ class PtpAI_TargetInnerEvent {
   virtual void ResetRotate() {}
   // In every step while the fighter is down.
   virtual void ResetRotSpeed() {}
-  // In every other step.
+  // In every step while it is not.
   virtual void UpdateNotDown(const Node* /*target*/, Vec3 /*moveInput*/) {}
 };
 
