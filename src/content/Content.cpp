@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/MainScene.h"
 #include "content/services/ServiceScreens.h"
 #include "content/splash/Splash.h"
 #include "engine/physics/Physics.h"
@@ -38,6 +39,7 @@ void Register() {
   SetLayerMatrix();
   RegisterServiceScreens();
   Scenes::Register("VeskSplash", BuildSplash);
+  Scenes::Register("MainScene", BuildMainScene);
 }
 
 }  // namespace App::Content
