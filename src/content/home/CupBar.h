@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/kit/Kit.h"
+
+namespace App::Content {
+
+// The arena's stage counter: the level's number over a bar through the cup's three stages and its boss.
+void BuildCupBar(Ui root);
+
+}  // namespace App::Content
