@@ -38,4 +38,10 @@ StringSprites AreaIcons() {
   return {.lookUp = [](std::string_view key) { return Icon("area", key); }};
 }
 
+StringSprites CoinIcons() {
+  return {{{"coin_one", Sprite::Load("ui/coin")},
+           {"coin_mid", Sprite::Load("prize/coin_mid")},
+           {"coin_high", Sprite::Load("prize/coin_high")}}};
+}
+
 }  // namespace App::Content

@@ -13,5 +13,7 @@ StringSprites WeaponIcons();
 StringSprites MapIcons();
 // By "<style>_<colour code>".
 StringSprites AreaIcons();
+// "coin_one", "coin_mid" and "coin_high".
+StringSprites CoinIcons();
 
 }  // namespace App::Content

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "content/kit/Icons.h"
 #include "content/shop/ShopCell.h"
-#include "content/widgets/IconTables.h"
 #include "content/widgets/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "ui/common/PagingDots.h"
@@ -53,7 +53,10 @@ void AddFrame(Ui area) {
   const Ui frame = area.Child("FrameBG").Span({0, 0}, {1, 0}).Inset(-kEdge, -kOverhang, -kEdge, -kFrameTop);
   frame.Round(Theme::kInk, kRadius).TakeHits();
   frame.Child("FrameBG").Inset(kEdge).Round(kWhite, kRadius - kEdge);
-  frame.Child("Shade").Inset(kEdge, 0, kEdge, 40).Solid(Theme::kNight).Gradient(kWhite.WithAlpha(0), kWhite.WithAlpha(0.6f));
+  frame.Child("Shade")
+      .Inset(kEdge, 0, kEdge, 40)
+      .Solid(Theme::kNight)
+      .Gradient(kWhite.WithAlpha(0), kWhite.WithAlpha(0.6f));
   for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
     AddOverFrame(area, "TabEdge", tab, 26, kTabSize + 2 * kEdge).Round(Theme::kInk, 14);
   }
@@ -81,7 +84,8 @@ void AddTabs(Ui area) {
 }
 
 void AddPagingDots(Ui select) {
-  const Ui dots = select.Child("PagingArea", Anchor::kBottom, {0, 89}, {240, 22}).Child("PagingDots").With<PagingDots>();
+  const Ui dots =
+      select.Child("PagingArea", Anchor::kBottom, {0, 89}, {240, 22}).Child("PagingDots").With<PagingDots>();
   dots.Child("List").Row();
   const Ui dot = dots.Child("Resource").Hidden().Child("dot", {24, 22}).With<Button>();
   dot.Child("dot_disable", {9, 9}).Round(Theme::kNight.WithAlpha(0.45f));
@@ -97,8 +101,8 @@ void AddSelect(Ui area) {
     pages.Child("Title", Anchor::kBottom, {0, kFrameTop - 17}, {300, 24}).Label(kTabs.at(tab).title, 17);
   }
   for (float side : {-1.f, 1.f}) {
-    const Ui arrow = selectArea.Child(side < 0 ? "PrevButton" : "NextButton", Anchor::kBottom,
-                                      {side * 182, kGridHeight}, {40, 96});
+    const Ui arrow =
+        selectArea.Child(side < 0 ? "PrevButton" : "NextButton", Anchor::kBottom, {side * 182, kGridHeight}, {40, 96});
     const Ui icon = arrow.Child("Icon", {34, 34}).Picture(side < 0 ? "ui/arrow_left" : "ui/arrow_right");
     arrow.Add<Button>().tinted = icon.Get<Graphic>();
   }
@@ -136,9 +140,10 @@ void AddFooter(Ui area) {
                }
                MakeBadge(inner.Child("Badge", Anchor::kTopRight, {-3, -1}, {26, 26}));
              });
-  MakeButton(footer.Child("GetCoinButton", kOfferSize).With<GetCoinBtn>(), Theme::kGreenSwatch, [](const ButtonLook& look) {
-    MakePrice(AddOfferPrice(AddOfferInner(look, "GetCoinButtonInner", "ui/video", "FREE COINS")), "0", look.text);
-  });
+  MakeButton(
+      footer.Child("GetCoinButton", kOfferSize).With<GetCoinBtn>(), Theme::kGreenSwatch, [](const ButtonLook& look) {
+        MakePrice(AddOfferPrice(AddOfferInner(look, "GetCoinButtonInner", "ui/video", "FREE COINS")), "0", look.text);
+      });
 }
 
 void PopInWhenShown(Ui ui) {
@@ -152,8 +157,8 @@ void BuildSkinSelectUI(Node& root) {
   root.SetActive(false).Add<AvatarSelect::SkinSelectUI>();
   const Ui panel = Ui::Overlay(root, "Canvas", Theme::kPhoneCanvas, Theme::Order::kShop).Child("SkinSelectPanel");
   auto& rules = panel.Add<AvatarSelect::SkinSelectPanel>();
-  rules.ActorStringSprites = ActorIcons;
-  rules.WeaponStringSprites = WeaponIcons;
+  rules.ActorStringSprites = ActorIcons();
+  rules.WeaponStringSprites = WeaponIcons();
 
   const Ui area = MakeSafeArea(panel.Child("SafeArea")).Group();
   AddFrame(area);
@@ -161,7 +166,8 @@ void BuildSkinSelectUI(Node& root) {
   AddTabs(area);
   AddFooter(area);
   PopInWhenShown(area.Child("Lock", {0.5f, 0.74f}, {122, 0}, {60, 60}).Picture("ui/lock"));
-  PopInWhenShown(MakeIconButton(area.Child("BackButton", Anchor::kTopLeft, {40, -38}, {56, 48}), Theme::kRedSwatch, "ui/back"));
+  PopInWhenShown(
+      MakeIconButton(area.Child("BackButton", Anchor::kTopLeft, {40, -38}, {56, 48}), Theme::kRedSwatch, "ui/back"));
   PopInWhenShown(AddCoinCounter(area, "Coin"));
 }
 

@@ -77,12 +77,10 @@ void SkinSelectPanel::InitFooter(int extraCoin) {
 }
 
 void SkinSelectPanel::ReCreate(eSkinSelectMode selectState) {
-  const StringSprites actorSprites = ActorStringSprites();
-  const StringSprites weaponSprites = WeaponStringSprites();
   for (Tab& tab : _tabs) {
     const eSkinKind kind = KindOf(tab.mode);
     const ShopPages::Look look{tab.pageParent.Require(this), _objPageResource.Require(this),
-                               kind == eSkinKind::Actor ? actorSprites : weaponSprites, _useLockIcon};
+                               kind == eSkinKind::Actor ? ActorStringSprites : WeaponStringSprites, _useLockIcon};
     tab.pages.ReCreate(look, ShopStock::ItemsOf(tab.mode), ShopStock::EquippedKey(kind));
     ChoiceOf(kind) = {ShopStock::EquippedKey(kind)};
   }

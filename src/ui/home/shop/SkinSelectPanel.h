@@ -40,9 +40,8 @@ class SkinSelectPanel : public ManagedMonoUpdaterWithUpdater {
 
   void ManagedUpdate() override;
 
-  // Gives the cells' pictures by key. Asked at each rebuild, since the catalogues load after the scene.
-  Callback<StringSprites()> ActorStringSprites;
-  Callback<StringSprites()> WeaponStringSprites;
+  StringSprites ActorStringSprites;
+  StringSprites WeaponStringSprites;
 
   Action onClickClose;
   Callback<void(eSkinKind, const std::string& key)> onClickItem;
