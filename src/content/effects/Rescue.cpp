@@ -1,0 +1,93 @@
+#include "content/effects/Rescue.h"
+
+#include "content/fighters/Resources.h"
+#include "content/world/Parts.h"
+#include "effect/rescue/GirlInPrison.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "ui/common/Billboards.h"
+
+namespace App::Content {
+namespace {
+
+using namespace Layer::Game;
+
+constexpr int kPoleCount = 10;
+constexpr float kCageRadius = 0.52f;
+constexpr float kFloorTop = 0.07f;
+constexpr float kPoleHeight = 1.3f;
+constexpr Color kIron = Color::Hex(0x4b4585);
+constexpr Color kBrass = Color::Hex(0xffc23d);
+constexpr Color kCanopy = Color::Hex(0xf2434f);
+
+MeshPtr CageFloor() {
+  MeshBuilder b;
+  b.Segments(20).Paint(kIron).Lathe({{0, -0.3f}, {0.35f, -0.18f}, {0.56f, -0.03f}});
+  b.Paint(kBrass).Lathe({{0.56f, -0.03f}, {0.61f, 0.02f}, {0.58f, kFloorTop}, {0.46f, kFloorTop}});
+  return b.Paint(Color::Hex(0xd9d2f5)).Disc({0, kFloorTop, 0}, 0.46f).Build();
+}
+
+// A pointed roof, and the balloons that carry the cage and will carry the roof off.
+MeshPtr CageRoof() {
+  MeshBuilder b;
+  b.Segments(20).Paint(kBrass).Lathe({{0, 0}, {0.58f, 0}, {0.61f, 0.05f}, {0.56f, 0.1f}});
+  b.Paint(kIron, Mix(kIron, kWhite, 0.25f)).Lathe({{0.56f, 0.1f}, {0.42f, 0.26f}, {0.2f, 0.36f}, {0, 0.4f}});
+  const Vec3 knot{0, 0.43f, 0};
+  b.Segments(6).Paint(kBrass).Sphere(knot, 0.08f);
+  const Color balloons[] = {kCanopy, Color::Hex(0x9b6bff), Color::Hex(0xff8a3d)};
+  b.Radial(3, [&](int index) {
+    const Vec3 neck{0, 0.78f + 0.13f * index, 0.2f};
+    b.Paint(kWhite).Segments(3).Cylinder(knot, neck, 0.012f);
+    b.Paint(balloons[index]).Segments(12).At(neck, {18, 0, 0});
+    b.Lathe({{0, 0}, {0.2f, 0.16f}, {0.31f, 0.38f}, {0.28f, 0.57f}, {0.16f, 0.7f}, {0, 0.74f}});
+  });
+  return b.Build();
+}
+
+void BuildCage(Node& cage) {
+  cage.Add<PrisonModel>();
+  AddMesh(cage, "Floor", CageFloor(), kWhite, Material::Glossy()).Add<BlobShadow>().radius = 0.8f;
+  AddMesh(cage, "Ceil", CageRoof(), kWhite, Material::Glossy()).SetLocalPosition({0, kFloorTop + kPoleHeight, 0});
+
+  const MeshPtr pole = MeshBuilder().Segments(5).Paint(kIron).Cylinder(kZero, {0, kPoleHeight, 0}, 0.025f).Build();
+  for (int index = 0; index < kPoleCount; ++index) {
+    // Half a step round, so that no pole stands right before her face.
+    const Vec3 outward = AngleAxis(360 * (index + 0.5f) / kPoleCount, kUp) * kForward;
+    AddMesh(cage, fmt::format("Pole{}", index), pole, kWhite, Material::Glossy())
+        .SetLocalPosition(outward * kCageRadius + kUp * kFloorTop);
+  }
+}
+
+// It grows from the tip of its tail, at the picture's bottom-left.
+void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
+  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.3f, 0.95f, -0.6f});
+  balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
+  balloon.Add<UI::BillboardLateUpdate>();
+  balloon.AddChild("picture").SetLocalPosition({0.42f, 0.35f, 0}).Add<SpriteRenderer>().Set(Sprite::Load("effects/help"));
+}
+
+void BuildPrisoner(Node& prisoner) {
+  prisoner.Add<PrisonGirl>();
+  Node& templates = AddTemplates(prisoner);
+  BuildPrisonerSkins(templates.AddChild("skin"));
+
+  Node& container = templates.AddChild("ModelContainer");
+  container.Add<PrisonGirlModelContainer>();
+  container.AddChild("Model").SetLocalEuler({0, 180, 0});
+  AddHelpBalloon(container, "Help", 2, true);
+  AddHelpBalloon(container, "HelpSmall", 1.05f, false);
+}
+
+}  // namespace
+
+void BuildRescue(Node& rescue) {
+  rescue.Add<GirlInPrison>();
+  Node& prison = rescue.AddChild("Prison").SetLocalPosition({0, Prison::PrisonYMid, 0});
+  prison.Add<Prison>();
+  prison.AddChild("ModelPoint").SetLocalPosition({0, kFloorTop, 0});
+  BuildCage(prison.AddChild("PrisonModel"));
+  BuildPrisoner(rescue.AddChild("PrisonGirl"));
+}
+
+}  // namespace App::Content
