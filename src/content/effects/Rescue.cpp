@@ -1,6 +1,5 @@
 #include "content/effects/Rescue.h"
 
-#include "content/fighters/Resources.h"
 #include "content/world/Parts.h"
 #include "effect/rescue/GirlInPrison.h"
 #include "engine/render/BlobShadow.h"
@@ -64,13 +63,16 @@ void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) 
   Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.3f, 0.95f, -0.6f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
-  balloon.AddChild("picture").SetLocalPosition({0.42f, 0.35f, 0}).Add<SpriteRenderer>().Set(Sprite::Load("effects/help"));
+  balloon.AddChild("picture")
+      .SetLocalPosition({0.42f, 0.35f, 0})
+      .Add<SpriteRenderer>()
+      .Set(Sprite::Load("effects/help"));
 }
 
 void BuildPrisoner(Node& prisoner) {
   prisoner.Add<PrisonGirl>();
   Node& templates = AddTemplates(prisoner);
-  BuildPrisonerSkins(templates.AddChild("skin"));
+  templates.AddChild("skin");
 
   Node& container = templates.AddChild("ModelContainer");
   container.Add<PrisonGirlModelContainer>();

@@ -54,8 +54,8 @@ class Gallery : public ManagedUpdaterRoot {
 
   void OnUpdate() override {
     ManagedUpdaterRoot::OnUpdate();
-    if (Input::GetKeyDown(Key::Space)) exhibits[++_exhibit % exhibits.size()]();
-    if (Input::GetKeyDown(Key::Return)) ++_view;
+    if (Input::KeyPressed("Space")) exhibits[++_exhibit % exhibits.size()]();
+    if (Input::KeyPressed("Return")) ++_view;
     const View& view = views[_view % views.size()];
     camera->SetLocalPosition(view.position).SetLocalEuler(view.euler);
   }
@@ -107,7 +107,7 @@ const TestScene kArenas("arenas", [](Node& root) {
   Gallery& gallery = AddGallery(root, {kAbove, kFight, kFlyOver});
   auto& map = AddInitialised<Map>(root, "Map", BuildArenaMap);
   Node& pegs = root.AddChild("pegs");
-  const char* grounds[] = {"A_01_cheker01_m", "B_06_ring01_s", "C_boss_01_m",     "D_03_stripe01_s", "E_02_dot01_l",
+  const char* grounds[] = {"A_01_cheker01_m", "B_06_ring01_s",   "C_boss_01_m",  "D_03_stripe01_s", "E_02_dot01_l",
                            "F_04_cheker01_s", "G_02_stripe01_m", "H_05_dot01_s", "I_00_ring01_s"};
   for (int index = 0; index < std::ssize(grounds); ++index) {
     gallery.exhibits.push_back([&, index, name = std::string("ground_") + grounds[index]] {
@@ -145,7 +145,9 @@ const TestScene kEffects("effects", [](Node& root) {
       [] {},
       [&, chest] { pools.Require("eff_hit").Get<HitEffect>()->Shot(chest, {}); },
       [&, chest] { pools.Require("eff_criticalhit").Get<HitEffect>()->Shot(chest, {}); },
-      [&, chest] { pools.GetInChildren<ShockWaveEffect>()->Shot(chest, {1, 0, 1}); },
+      [&, chest] {
+        pools.GetInChildren<ShockWaveEffect>()->Shot(chest, {1, 0, 1});
+      },
       [&] { pools.GetInChildren<LevelupEffect>()->Shot(kZero); },
       gimmick(effectType::bump),
       gimmick(effectType::break_all),
@@ -184,7 +186,7 @@ const TestScene kRescue("rescue", [](Node& root) {
   const auto lockUp = [&] {
     rescue.ReCreateGirlRandom();
     rescue.RandomGirlMotionFear();
-    rescue.GetGirlModelContainer()->SelectHelp(PrisonGirlModelContainer::eHelpType::Small);
+    if (auto* girl = rescue.GetGirlModelContainer()) girl->SelectHelp(PrisonGirlModelContainer::eHelpType::Small);
     rescue.ResetBreak();
     rescue.SetPrisonYToMid();
     rescue.SetGirlTrackPrison(true);

@@ -4,6 +4,7 @@
 
 #include "data/ground/GroundTypes.h"
 #include "engine/render/Mesh.h"
+#include "foundation/Prelude.h"
 
 namespace App::Content {
 

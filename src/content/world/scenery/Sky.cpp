@@ -59,10 +59,10 @@ void AddStars(Node& root) {
 void AddClouds(Node& root, Color color) {
   const MeshPtr cloud = Props::Cloud();
   Landscape air(root, 11);
-  air.Scatter({7, 45, 21}, [&](Vec3 place) { air.Float(cloud, place, air.Between(-12, -7), air.Between(3, 5), color); });
-  air.Scatter({55, 110, 42}, [&](Vec3 place) {
-    air.Put(cloud, place + kUp * air.Between(22, 42), air.Between(11, 17), color);
-  });
+  air.Scatter({7, 45, 21},
+              [&](Vec3 place) { air.Float(cloud, place, air.Between(-12, -7), air.Between(3, 5), color); });
+  air.Scatter({55, 110, 42},
+              [&](Vec3 place) { air.Put(cloud, place + kUp * air.Between(22, 42), air.Between(11, 17), color); });
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ MeshPtr Mesa() {
     float top, width;
     uint32_t color;
   };
-  constexpr Band kBands[] = {{0.3f, 0.66f, 0xd9703f}, {0.55f, 0.6f, 0xb84a36}, {0.7f, 0.62f, 0xf7b77a}, {1, 0.55f, 0xcf5a3a}};
-  std::vector<Vec2> plan{{0.62f, 0}, {0.42f, 0.44f}, {-0.05f, 0.55f}, {-0.55f, 0.36f}, {-0.6f, -0.18f}, {-0.2f, -0.56f}, {0.36f, -0.46f}};
+  constexpr Band kBands[] = {
+      {0.3f, 0.66f, 0xd9703f}, {0.55f, 0.6f, 0xb84a36}, {0.7f, 0.62f, 0xf7b77a}, {1, 0.55f, 0xcf5a3a}};
+  std::vector<Vec2> plan{{0.62f, 0},      {0.42f, 0.44f},  {-0.05f, 0.55f}, {-0.55f, 0.36f},
+                         {-0.6f, -0.18f}, {-0.2f, -0.56f}, {0.36f, -0.46f}};
   MeshBuilder b;
   std::vector<Vec3> below = Outline::Loop(plan, -0.2f, 1.15f);
   for (const Band& band : kBands) {

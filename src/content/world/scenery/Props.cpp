@@ -98,7 +98,8 @@ MeshPtr Peak(Color foot, Color shoulder, Color cap) {
   RandomStream random(3);
   const auto crag = [&](float radius, float y) {
     std::vector<Vec3> loop = Outline::Loop(Outline::Circle(radius, 9), y);
-    for (Vec3& point : loop) point *= Vec3{random.Range(0.8f, 1.2f), random.Range(0.86f, 1.14f), random.Range(0.8f, 1.2f)};
+    for (Vec3& point : loop)
+      point *= Vec3{random.Range(0.8f, 1.2f), random.Range(0.86f, 1.14f), random.Range(0.8f, 1.2f)};
     return loop;
   };
   const std::vector<Vec3> base = crag(0.6f, -0.1f), middle = crag(0.34f, 0.34f), capLine = crag(0.19f, 0.64f);

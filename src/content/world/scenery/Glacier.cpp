@@ -36,7 +36,11 @@ MeshPtr Crystals(Color color) {
 MeshPtr SnowyPine() {
   MeshBuilder b;
   b.Flat().Segments(6).Paint(Rgb(0x14707f), Rgb(0x2a9a94)).Lathe({{0.5f, 0.05f}, {0, 1}});
-  return b.Paint(Rgb(0x2a9a94), kWhite).Lathe({{0.39f, 0.52f}, {0, 1.2f}}).Paint(kWhite).Lathe({{0.25f, 0.95f}, {0, 1.5f}}).Build();
+  return b.Paint(Rgb(0x2a9a94), kWhite)
+      .Lathe({{0.39f, 0.52f}, {0, 1.2f}})
+      .Paint(kWhite)
+      .Lathe({{0.25f, 0.95f}, {0, 1.5f}})
+      .Build();
 }
 
 MeshPtr Igloo() {

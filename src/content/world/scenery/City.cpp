@@ -90,7 +90,11 @@ class CityBuilder {
     MeshBuilder b;
     b.Paint(_look.leaves * Rgb(0xf0ffd8)).Polygon({{-2.2f, -2.2f}, {2.2f, -2.2f}, {2.2f, 2.2f}, {-2.2f, 2.2f}}, 0.1f);
     const MeshPtr tree = RoundTree(_look.leaves);
-    return b.At({-0.8f, 0, 0.7f}, kZero, Vec3{2.5f}).Append(*tree).At({1, 0, -0.9f}, kZero, Vec3{1.9f}).Append(*tree).Build();
+    return b.At({-0.8f, 0, 0.7f}, kZero, Vec3{2.5f})
+        .Append(*tree)
+        .At({1, 0, -0.9f}, kZero, Vec3{1.9f})
+        .Append(*tree)
+        .Build();
   }
 
   void PutSquarely(const MeshPtr& mesh, Vec3 place, Vec3 scale) {
@@ -126,7 +130,9 @@ class CityBuilder {
       for (int street = -3; street <= 3; ++street) {
         const Color paint = Rgb(_land.Pick(kPaints));
         for (float z = _land.Between(0, kRepeat) - 3 * kRepeat; z < 2 * kRepeat; z += kRepeat) {
-          AddMesh(stream, "car", car, paint).SetLocalPosition({street * kBlock + 0.65f, 0, z}).SetLocalScale({1, 1, 1.9f});
+          AddMesh(stream, "car", car, paint)
+              .SetLocalPosition({street * kBlock + 0.65f, 0, z})
+              .SetLocalScale({1, 1, 1.9f});
         }
       }
     }

@@ -38,8 +38,10 @@ MeshPtr Lighthouse(Color shallows) {
 
 MeshPtr Sailboat(Color hull) {
   MeshBuilder b;
-  b.Paint(kWhite).Glow(0.8f).Polygon({{-0.5f, 0}, {-1.7f, 0.42f}, {0.75f, 0.1f}, {0.75f, -0.1f}, {-1.7f, -0.42f}}, 0.04f);
-  b.Paint(hull).Glow(0.2f).Extrude({{0.7f, 0}, {0.25f, 0.24f}, {-0.55f, 0.2f}, {-0.55f, -0.2f}, {0.25f, -0.24f}}, 0, 0.2f);
+  b.Paint(kWhite).Glow(0.8f).Polygon({{-0.5f, 0}, {-1.7f, 0.42f}, {0.75f, 0.1f}, {0.75f, -0.1f}, {-1.7f, -0.42f}},
+                                     0.04f);
+  b.Paint(hull).Glow(0.2f).Extrude({{0.7f, 0}, {0.25f, 0.24f}, {-0.55f, 0.2f}, {-0.55f, -0.2f}, {0.25f, -0.24f}}, 0,
+                                   0.2f);
   b.Paint(kWhite).Glow(0.5f).At(kZero, {12, 0, 0}).Plate({{-0.5f, 0.3f}, {0.08f, 0.3f}, {0.08f, 1.35f}}, 0.03f);
   return b.Paint(Rgb(0xffd84d)).Plate({{0.15f, 0.3f}, {0.6f, 0.3f}, {0.15f, 1.1f}}, 0.03f).Build();
 }
@@ -47,7 +49,17 @@ MeshPtr Sailboat(Color hull) {
 MeshPtr LilyPad(Color bloom) {
   MeshBuilder b;
   b.Paint(Rgb(0x2fae5a)).Glow(0.3f);
-  b.Polygon({{0, 0}, {0.95f, 0.25f}, {0.6f, 0.8f}, {-0.1f, 1}, {-0.75f, 0.65f}, {-1, 0}, {-0.75f, -0.65f}, {-0.1f, -1}, {0.6f, -0.8f}, {0.95f, -0.25f}}, 0.05f);
+  b.Polygon({{0, 0},
+             {0.95f, 0.25f},
+             {0.6f, 0.8f},
+             {-0.1f, 1},
+             {-0.75f, 0.65f},
+             {-1, 0},
+             {-0.75f, -0.65f},
+             {-0.1f, -1},
+             {0.6f, -0.8f},
+             {0.95f, -0.25f}},
+            0.05f);
   b.Paint(kWhite, bloom).Glow(0.6f).At({-0.3f, 0.08f, 0}).Radial(6, [&](int) {
     b.Quad(kZero, {-0.15f, 0.14f, 0.28f}, {0, 0.36f, 0.55f}, {0.15f, 0.14f, 0.28f});
   });
@@ -56,7 +68,10 @@ MeshPtr LilyPad(Color bloom) {
 
 MeshPtr LavaRock(Color rock) {
   MeshBuilder b = Shore(Rgb(0xffd23a), rock);
-  b.Flat().Segments(5).Paint(rock, Mix(rock, kWhite, 0.2f)).Lathe({{0.55f, 0.1f}, {0.3f, 0.9f}, {0, 1.5f}}, {0.15f, 0, 0});
+  b.Flat()
+      .Segments(5)
+      .Paint(rock, Mix(rock, kWhite, 0.2f))
+      .Lathe({{0.55f, 0.1f}, {0.3f, 0.9f}, {0, 1.5f}}, {0.15f, 0, 0});
   return b.Lathe({{0.35f, 0.1f}, {0, 0.8f}}, {-0.45f, 0, 0.25f}).Build();
 }
 
@@ -67,8 +82,10 @@ void AddWater(Landscape& sea, Color color, std::string_view pattern, float glow 
 }
 
 void AddIslands(Landscape& sea, const std::vector<MeshPtr>& islands, float spacing, const MeshPtr& skyline) {
-  sea.Scatter(Landscape::Near(spacing), [&](Vec3 place) { sea.Put(sea.Pick(islands), place, sea.Between(1.7f, 2.8f)); });
-  sea.Scatter(Landscape::Far(spacing * 1.6f), [&](Vec3 place) { sea.Put(sea.Pick(islands), place, sea.Between(3, 4.5f)); });
+  sea.Scatter(Landscape::Near(spacing),
+              [&](Vec3 place) { sea.Put(sea.Pick(islands), place, sea.Between(1.7f, 2.8f)); });
+  sea.Scatter(Landscape::Far(spacing * 1.6f),
+              [&](Vec3 place) { sea.Put(sea.Pick(islands), place, sea.Between(3, 4.5f)); });
   sea.Scatter(Landscape::Skyline(44), [&](Vec3 place) { sea.Put(skyline, place, {36, sea.Between(14, 27), 30}); });
 }
 

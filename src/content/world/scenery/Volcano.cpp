@@ -26,7 +26,8 @@ MeshPtr Crater(Color rock, Color dust) {
   b.Paint(kLava).Glow(1).Lathe({{0.215f, 0.52f}, {0.175f, 0.605f}, {0.12f, 0.59f}});
   b.Paint(kWhiteHot).Disc({0, 0.59f, 0}, 0.125f);
   b.Paint(Rgb(0xf0401a), kLava).Segments(3).Radial(3, [&](int flow) {
-    b.Tube({{0, 0.56f, 0.17f}, {0.03f, 0.28f, 0.3f}, {-0.04f, 0.14f - 0.09f * flow, 0.44f + 0.08f * flow}}, 0.04f, 0.015f);
+    b.Tube({{0, 0.56f, 0.17f}, {0.03f, 0.28f, 0.3f}, {-0.04f, 0.14f - 0.09f * flow, 0.44f + 0.08f * flow}}, 0.04f,
+           0.015f);
   });
   return b.Build();
 }

@@ -26,15 +26,18 @@ MeshPtr FlowerBeds(Color one, Color other) {
 
 MeshPtr Orchard(Color blossom) {
   const MeshPtr tree = RoundTree(blossom);
-    MeshBuilder b;
-    return b.Radial(4, [&](int) { b.At({2.5f, 0, 2.5f}, kZero, Vec3{3.2f}).Append(*tree); }).Build();
+  MeshBuilder b;
+  return b.Radial(4, [&](int) { b.At({2.5f, 0, 2.5f}, kZero, Vec3{3.2f}).Append(*tree); }).Build();
 }
 
 MeshPtr Fountain() {
   MeshBuilder b;
   b.Segments(12).Paint(Rgb(0xfff0d0)).Lathe({{4.4f, 0}, {4.2f, 0.6f}, {3.6f, 0.6f}});
   b.Paint(Rgb(0x4fcfff)).Glow(0.6f).Disc({0, 0.6f, 0}, 3.6f);
-  return b.Segments(8).Paint(Rgb(0xa8e8ff), kWhite).Lathe({{0.4f, 0.6f}, {0.3f, 2}, {1.5f, 2.1f}, {0.9f, 2.9f}, {0, 3.1f}}).Build();
+  return b.Segments(8)
+      .Paint(Rgb(0xa8e8ff), kWhite)
+      .Lathe({{0.4f, 0.6f}, {0.3f, 2}, {1.5f, 2.1f}, {0.9f, 2.9f}, {0, 3.1f}})
+      .Build();
 }
 
 void AddWindmill(Landscape& land, Vec3 place, const MeshPtr& tower, const MeshPtr& sails) {
@@ -51,7 +54,10 @@ MeshPtr WindmillTower() {
 MeshPtr WindmillSails() {
   MeshBuilder b;
   for (int sail = 0; sail < 4; ++sail) {
-    b.Paint(Rgb(kRainbow[sail + 1])).Glow(0.4f).At(kZero, {0, 0, 90.f * sail}).Plate({{0, 0}, {1.2f, 3.2f}, {-0.2f, 3.5f}}, 0.1f);
+    b.Paint(Rgb(kRainbow[sail + 1]))
+        .Glow(0.4f)
+        .At(kZero, {0, 0, 90.f * sail})
+        .Plate({{0, 0}, {1.2f, 3.2f}, {-0.2f, 3.5f}}, 0.1f);
   }
   return b.Build();
 }
@@ -70,7 +76,8 @@ MeshPtr Rainbow() {
 void AddFields(Landscape& land) {
   std::vector<MeshPtr> fields = InColors(Orchard, {0xffa8d2, 0x4cc744});
   fields.push_back(Fountain());
-  for (const auto& [one, other] : {std::pair{0xff5d8f, 0xffffff}, {0xffd93b, 0xff8a3d}, {0xa77bff, 0x6fc8ff}, {0xff5d6c, 0xffd93b}}) {
+  for (const auto& [one, other] :
+       {std::pair{0xff5d8f, 0xffffff}, {0xffd93b, 0xff8a3d}, {0xa77bff, 0x6fc8ff}, {0xff5d6c, 0xffd93b}}) {
     fields.push_back(FlowerBeds(Rgb(one), Rgb(other)));
   }
   const MeshPtr tower = WindmillTower(), sails = WindmillSails();
@@ -97,8 +104,11 @@ void BuildGarden(Node& root) {
   land.Plain(Rgb(0x3db552), "world/checks", 2 * kField);
   AddFields(land);
 
-  const MeshPtr hill =
-      MeshBuilder().Segments(14).Paint(Rgb(0x3db552), Rgb(0xa6ec6a)).Lathe({{1, 0}, {0.7f, 0.6f}, {0.35f, 0.92f}, {0, 1}}).Build();
+  const MeshPtr hill = MeshBuilder()
+                           .Segments(14)
+                           .Paint(Rgb(0x3db552), Rgb(0xa6ec6a))
+                           .Lathe({{1, 0}, {0.7f, 0.6f}, {0.35f, 0.92f}, {0, 1}})
+                           .Build();
   land.Scatter({92, 125, 34}, [&](Vec3 place) { land.Put(hill, place, {26, land.Between(12, 22), 24}); });
   const std::vector<MeshPtr> balloons = InColors(HotAirBalloon, {0xff5d8f, 0xffb020, 0x9b6bff});
   land.Scatter({26, 80, 26}, [&](Vec3 place) { land.Float(land.Pick(balloons), place, land.Between(-14, 0), 3.4f); });
