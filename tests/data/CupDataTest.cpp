@@ -100,9 +100,9 @@ TEST_F(Cups, SpearFightersDrawFromTheSpearLists) {
 
 TEST_F(Cups, ACupDependsOnNothingButItsNumber) {
   Load();
-  RandomStream untouched = Random::Shared();
+  Engine::RandomStream untouched = Engine::Random::Shared();
   const Data::CupData first = BuildCup(17);
-  EXPECT_EQ(Random::Value(), untouched.Value());
+  EXPECT_EQ(Engine::Random::Value(), untouched.Value());
 
   Restart(/*seed=*/99);
   Load();

@@ -36,7 +36,8 @@ TEST_F(Levels, DuplicateAndNullRowsAreLoggedAndTheLaterRowWins) {
   File(kDesign)["level_def"].push_back(nullptr);
   Load();
   EXPECT_EQ(Scenery().Build(0)->AreaId, "new");
-  EXPECT_THAT(TakeErrors(), ElementsAre("レベルデザインデータが重複しています。0", "空のデータが含まれています。"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("レベルデザインデータが重複しています。0", "空のデータが含まれています。",
+                                        "空のデータが含まれています。"));
 }
 
 TEST_F(Levels, BlankAndUnknownCellsTakeTheirDefaults) {

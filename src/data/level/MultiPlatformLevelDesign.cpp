@@ -161,7 +161,6 @@ MultiPlatformLevelDesign MultiPlatformLevelDesign::ParseAll(const SheetRow& row,
   Design design{
       .Level = row.Int(kLevel),
       .AreaId = row.TextOr(kAreaId, "-1"),
-      .UseForLoop = ReadBoolean(row, kUseForLoop),
       .KeyGet = ReadBoolean(row, kKeyGet),
       .BonusLevelBreakableName = row.TextOr(kBreakableName, ""),
       .MapStyle = row.TextOr(kMapStyle, ""),
@@ -178,6 +177,11 @@ MultiPlatformLevelDesign MultiPlatformLevelDesign::ParseAll(const SheetRow& row,
     for (const LevelData::PlatformEnemy& enemy : platform.Enemies) UseKeys(enemy, tables, row.Place);
   }
   return design;
+}
+
+std::optional<int> MultiPlatformLevelDesign::LoopLevelOf(const SheetRow& row) {
+  if (!ReadBoolean(row, kUseForLoop)) return std::nullopt;
+  return row.Int(kLevel);
 }
 
 }  // namespace App::Layer::Game::Data

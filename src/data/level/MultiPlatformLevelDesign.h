@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@ struct MultiPlatformLevelDesign {
 
   int Level = 0;
   std::string AreaId;
-  bool UseForLoop = false;
   bool KeyGet = false;
   std::string BonusLevelBreakableName;
   std::string MapStyle;
@@ -40,6 +40,8 @@ struct MultiPlatformLevelDesign {
 
   // Refuses a level that could not be played to its end.
   static MultiPlatformLevelDesign ParseAll(const SheetRow& row, Tables& tables);
+  // The row's level, if it is one of those that repeat after the last.
+  static std::optional<int> LoopLevelOf(const SheetRow& row);
 };
 
 }  // namespace App::Layer::Game::Data

@@ -8,6 +8,11 @@ namespace {
 
 using Designs = std::map<int, MultiPlatformLevelDesign>;
 
+bool ReportIfNull(const SheetRow& row) {
+  if (row.IsNull) Log::Error("空のデータが含まれています。");
+  return row.IsNull;
+}
+
 // The save moves on to a level before it is built, so a level that is missing would lock the player out for good.
 void RefuseGaps(const Designs& designs, const std::map<int, TablePlace>& places, const Sheet& sheet) {
   int expected = 0;
@@ -29,16 +34,16 @@ void MultiPlatformLevelDesignModel::Init(Tables& tables, int abInt) {
   const Sheet& sheet = tables.GetSheet(DataPath(abInt), "level_def");
   std::map<int, TablePlace> places;
   for (const SheetRow& row : sheet.Rows) {
-    if (row.IsNull) {
-      Log::Error("空のデータが含まれています。");
-      continue;
-    }
+    if (ReportIfNull(row)) continue;
     MultiPlatformLevelDesign design = MultiPlatformLevelDesign::ParseAll(row, tables);
     const int level = design.Level;
     if (_designs.contains(level)) Log::Error("レベルデザインデータが重複しています。{}", level);
-    if (design.UseForLoop) _loopLevels.push_back(level);
     _designs[level] = std::move(design);
     places[level] = row.Place;
+  }
+  for (const SheetRow& row : sheet.Rows) {
+    if (ReportIfNull(row)) continue;
+    if (const auto level = MultiPlatformLevelDesign::LoopLevelOf(row)) _loopLevels.push_back(*level);
   }
 
   RefuseGaps(_designs, places, sheet);

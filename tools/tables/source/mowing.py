@@ -9,10 +9,10 @@ PLANTS = {
 
 SPACING = 0.4
 # Where the middle of a picture lies on the ground, as (x, z).
-CENTRE = (0, 0.7)
+CENTRE = (0, 0.3)
 # Every plant must be within this radius, and clear of the player's point.
 FIELD_RADIUS = 4.1
-PLAYER_POINT = (0, -2.7)
+PLAYER_POINT = (0, -3.375)
 PLAYER_CLEARANCE = 0.9
 
 PICTURES = {
