@@ -4,8 +4,8 @@ A level lists one to four platforms, each written "shape size: opponents | extra
   shape      circle, star, square, triangle, hexagon, eight, five, heart or dsquare
   size       s, m or l
   opponents  up to ten, by the roles of balance.py. The boss goes first and in an odd crowd, which centres it.
-  extras     bumper@N and vault@N on item point N (0 to 5), two at most, and end-walls or side-walls, which only circles,
-             squares and hexagons have. Extras show only where gimmicks are switched on.
+  extras     bumper@N and vault@N on item point N (0 to 5), two at most, and end-walls or side-walls, which only
+             circles, squares and hexagons have. Extras show only where gimmicks are switched on.
 `tweak` scales the strength of one level's opponents; the overall curve is in balance.py.
 
 Level 0 is the tutorial. Boosters are introduced on level 4 and gimmicks on level 8, so those stay ordinary. The area
