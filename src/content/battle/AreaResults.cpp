@@ -45,11 +45,12 @@ void MakeAreaStrip(Ui strip) {
 }
 
 void MakeNewAreaCard(Ui pop) {
-  MakeSunburst(pop.Child("Rays", Anchor::kCenter, {0, 30}, Vec2{1300}), Color::Hex(0xfff0a8, 0.7f));
-  const Ui frame = pop.Child("AreaImage", Anchor::kCenter, {0, 30}, Vec2{640}).Picture("battle/medal");
-  frame.Child("AreaImageInner").Inset(88).Shift({0, 10}).Child("Image").Picture().Pulse(1.05f, 2);
-  MakeTwinkles(frame.Child("Twinkles").Inset(30));
-  MakeRibbon(pop.Child("Title", Anchor::kCenter, {0, 480}, {900, 184}), Theme::kPurpleSwatch, "NEW AREA!");
+  MakeSunburst(pop.Child("Rays", Anchor::kCenter, {0, 30}, Vec2{1300}), Theme::kCoin);
+  const Ui frame = MakePanel(pop.Child("AreaImage", Anchor::kCenter, {0, 20}, {680, 698}));
+  const Ui sky = frame.Child("AreaImageInner").Inset(30, 48, 30, 30).Round(Color::Hex(0xbfe2ff), 40);
+  sky.Child("Image").Picture();
+  MakeTwinkles(frame.Child("Twinkles"));
+  MakeRibbon(pop.Child("Title", Anchor::kCenter, {0, 520}, {900, 184}), Theme::kPurpleSwatch, "NEW AREA!");
   MakeTextButton(pop.Child("Button", Anchor::kCenter, {0, -470}, {560, 170}), Theme::kGreenSwatch, "LET'S GO");
 }
 
@@ -60,13 +61,14 @@ Ui AddLevelWinRibbon(Ui size) {
   auto& rule = screen.Add<Rules::GameEndLevelWinUI>();
   rule.avatarSps = ActorIcons();
   rule.fieldIconSps = AreaIcons();
-  MakeResultShade(screen.Child("BG"), Theme::kInk.WithAlpha(0.6f));
+  MakeResultShade(screen.Child("BG"), kVictoryShade);
 
   const Ui wrap = screen.Child("Wrap");
   const auto addLayer = [&](std::string name) {
     return wrap.Child(std::move(name), Anchor::kCenter, {0, 620}, {940, 176}).Child("Wrap").Group();
   };
-  addLayer("RibbonBack").Child("BG", Vec2{1080}).Picture("ui/sunburst", Color::Hex(0xfff0a8, 0.8f));
+  addLayer("RibbonBack").Child("BG", Vec2{1080}).Picture("ui/sunburst", kRayLight);
+  MakeConfetti(addLayer("Confetti"));
   const Ui ribbon = MakeRibbon(addLayer("RibbonFront").Child("Ribbon"), Theme::kGoldSwatch, "VICTORY!");
   Node& bonusLabel = ribbon.At("Text").GetNode().Clone(ribbon).SetActive(false);
   bonusLabel.SetName("BonusText");
@@ -80,7 +82,10 @@ void AddNewAreaPopup(Ui size) {
   const Ui popup = size.Child("GameEndNewArea");
   popup.Add<Rules::GameEndNewArea>().FieldIconSps = AreaIcons();
   CoverScreen(popup.Child("InputHider")).TakeHits().Hidden();
-  CoverScreen(popup.Child("BG")).Solid(Theme::kNight.WithAlpha(0.88f)).Group(0);
+  CoverScreen(popup.Child("BG"))
+      .Solid(kWhite)
+      .Gradient(Color::Hex(0x3a2bb0, 0.97f), Theme::kNight.WithAlpha(0.9f))
+      .Group(0);
   const Ui pop = popup.Child("Pop").Group(0).Scale(0);
   pop.Get<CanvasGroup>().interactable = false;
   MakeNewAreaCard(pop);

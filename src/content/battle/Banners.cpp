@@ -27,7 +27,7 @@ Clip Slam(float seconds) {
   constexpr float kHit = kImpactSeconds;
   return Clip{.seconds = seconds}
       .Grow("Word",
-            {{0, 3.2f}, {kHit, 0.88f, InQuad}, {kHit + 0.1f, 1.06f}, {kHit + 0.2f, 1}, {seconds, 1.06f, Linear}})
+            {{0, 2.3f}, {kHit, 0.88f, InQuad}, {kHit + 0.1f, 1.06f}, {kHit + 0.2f, 1}, {seconds, 1.06f, Linear}})
       .Fade("Word", {{0, 0}, {kHit * 0.7f, 1}})
       .Move("", {{kHit, kZero}, {kHit + 0.03f, {10, -20, 0}}, {kHit + 0.1f, {-8, 12, 0}}, {kHit + 0.17f, kZero}})
       .Grow("Ring", {{kHit - 0.01f, 0}, {kHit, 0.4f}, {kHit + 0.4f, 1, OutCubic}})
@@ -60,7 +60,7 @@ void AddBurstBanner(Ui size, std::string name, const std::string& word) {
   constexpr float kSeconds = 1.25f;
   const Ui banner = AddBanner(size, std::move(name)).Shift({0, 100}).Group();
   AddRing(banner);
-  banner.Child("Burst", {1040, 640}).Backdrop("battle/burst", Theme::kCoin).Gradient(kWhite, Color::Hex(0xffc8a0));
+  banner.Child("Burst", {1040, 640}).Backdrop("battle/burst");
   banner.Child("Word").Inset(110, 0, 110, 0).Label(word, 170, ShoutStyle(kWhite, Theme::kRedSwatch.lip));
   PlayWhenShown(
       banner, Slam(kSeconds)
@@ -116,12 +116,12 @@ void AddJudgeWord(Ui group, const std::string& grade, const std::string& word, c
   constexpr float kSeconds = 1;
   // The clip is on a child, because its event hides the parent.
   const Ui body = group.Child("Judge_" + grade).Hidden().Child("Body").Group().With<Rules::JudgeAnimCallback>();
-  body.Child("Word").Label(word, 100, ShoutStyle(Mix(swatch.face, kWhite, 0.25f), Theme::kInk));
+  body.Child("Word").Label(word, 124, ShoutStyle(Mix(swatch.face, kWhite, 0.3f), Theme::kInk));
   Clip clip{.seconds = kSeconds};
   for (int i = 0; i < 6; ++i) {
     const std::string star = fmt::format("Star{}", i);
-    const Vec3 flight = Euler(0, 0, 60.f * i + 15) * kRight * Vec3{400, 150, 0};
-    body.Child(star, Vec2{64}).Picture("ui/sparkle", i % 2 ? swatch.face : Theme::kCoin);
+    const Vec3 flight = Euler(0, 0, 60.f * i + 15) * kRight * Vec3{430, 170, 0};
+    body.Child(star, Vec2{88}).Picture("ui/sparkle", i % 2 ? swatch.face : Theme::kCoin);
     clip.Move(star, {{0, flight * 0.4f}, {0.6f, flight, OutCubic}}).Grow(star, {{0, 0}, {0.2f, 1}, {0.7f, 0}});
   }
   PlayWhenShown(body, clip.Grow("Word", {{0, 0}, {0.3f, 1, OutBack}})
@@ -153,7 +153,7 @@ void AddBanners(Ui size) {
 
 void AddJudgeWords(Ui size) {
   for (const char* name : {"JudgeCanvas", "JudgeCanvasLevel"}) {
-    const Ui group = size.Child(name, Anchor::kBottom, {0, kDrawingPadTop + 10}, {700, 170});
+    const Ui group = size.Child(name, Anchor::kBottom, {0, kDrawingPadTop + 10}, {900, 200});
     AddJudgeWord(group, "Good", "Good!", Theme::kGreenSwatch);
     AddJudgeWord(group, "Nice", "Nice!", Theme::kBlueSwatch);
     AddJudgeWord(group, "Great", "Great!", Theme::kOrangeSwatch);

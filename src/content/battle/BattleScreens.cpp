@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "ui/battle/FrontScreenV6.h"
 #include "ui/battle/FrontUIV6.h"
-#include "ui/common/ScreenFits.h"
 
 namespace App::Content {
 
@@ -24,7 +23,7 @@ void BuildFrontUI(Node& root) {
       false;
   AddEnemyArrows(canvas);
 
-  const Ui size = canvas.Child("Size").With<Rules::SimpeSafeArea>();
+  const Ui size = MakeSafeArea(canvas.Child("Size"));
   AddJoyStick(size);
   AddDrawingPad(size);
   AddBattleButtons(size);
@@ -33,9 +32,7 @@ void BuildFrontUI(Node& root) {
 
 void BuildFrontScreen(Node& root) {
   root.Add<Rules::FrontScreenV6>();
-  const Ui size = Ui::Overlay(root, "Canvas", Theme::kBattleCanvas, Theme::Order::kFront)
-                      .Child("Size")
-                      .With<Rules::SimpeSafeArea>();
+  const Ui size = MakeSafeArea(Ui::Overlay(root, "Canvas", Theme::kBattleCanvas, Theme::Order::kFront).Child("Size"));
   AddWarning(size);
   AddCounters(size);
   AddJudgeWords(size);

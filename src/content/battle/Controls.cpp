@@ -8,13 +8,10 @@
 #include "engine/ui/Pointer.h"
 #include "ui/battle/controls/GameWeaponIcon.h"
 #include "ui/battle/controls/JoyStick.h"
-#include "ui/common/ScreenFits.h"
-#include "ui/home/SoundButtons.h"
 
 namespace App::Content {
 namespace {
 
-constexpr Vec2 kCornerButton{120, 128};
 constexpr Vec2 kTileButton{176, 188};
 // The buttons that go with the drawing pad stand in a row on top of it.
 constexpr Vec2 kAbovePadLeft{142, kDrawingPadTop + 120};
@@ -62,16 +59,6 @@ void AddInputModeButtons(Ui modes) {
   hint.Child("Tail", Anchor::kBottom, {18, 4}, Vec2{46}).Rotate(45).Round(kWhite, 8);
   hint.Child("Bubble").Round(kWhite, 36).Child("Text").Inset(14).Label("Tap to\nredraw!", 42, Theme::kInkText);
   PlayWhenShown(hint, Clip{.seconds = 0.9f, .loop = true}.Move("", {{0, kZero}, {0.45f, {0, 18, 0}}, {0.9f, kZero}}));
-}
-
-void AddMenuButtons(Ui size) {
-  MakeIconButton(size.Child("OptionButton", Anchor::kTopLeft, {96, -104}, kCornerButton), Theme::kWhiteSwatch,
-                 "ui/gear")
-      .Hidden();
-  const Ui sound = size.Child("SoundButtons", Anchor::kTopLeft, {96, -254}, kCornerButton).Hidden();
-  MakeIconButton(sound.Child("SoundDisableButton"), Theme::kWhiteSwatch, "ui/sound_on");
-  MakeIconButton(sound.Child("SoundEnableButton"), Theme::kWhiteSwatch, "ui/sound_off").Hidden();
-  sound.With<Rules::Home::SoundButtons>();
 }
 
 void AddShopButtons(Ui size) {
@@ -127,14 +114,15 @@ void AddJoyStick(Ui size) {
 void AddBattleButtons(Ui size) {
   AddInputModeButtons(size.Child("ChangeInputMode"));
   AddMenuButtons(size);
+  size.At("OptionButton").Hidden();
+  size.At("SoundButtons").Hidden();
   AddShopButtons(size);
   AddBuyFriendButton(size);
   AddRushButton(size);
 }
 
 void AddEnemyArrows(Ui canvas) {
-  const Ui area = canvas.Child("EnemyDirection").Child("SafeArea").Pivot({0, 0}).Span({0, 0}, {1, 1});
-  area.With<Rules::SimpeSafeArea>();
+  const Ui area = MakeSafeArea(canvas.Child("EnemyDirection").Child("SafeArea").Pivot({0, 0}).Span({0, 0}, {1, 1}));
   const Ui arrow = area.Child("src").Hidden().Child("Direction", Anchor::kBottomLeft, {0, 0}, Vec2{92});
   arrow.Child("Picture").Picture("battle/arrow");
   PlayWhenShown(arrow,

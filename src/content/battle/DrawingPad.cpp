@@ -46,17 +46,14 @@ Kind& AddStroke(Ui parent, std::string name) {
 void MakeDrawingDemo(Ui demo) {
   constexpr int kSteps = 32;
   constexpr float kDown = 0.35f, kDrawn = 1.55f, kGone = 2.2f;
-  Stroke& guide = AddStroke<Stroke>(demo, "Guide");
-  guide.color = Theme::kMist;
+  Stroke& trace = AddStroke<Stroke>(demo, "Trace");
+  trace.color = Theme::kPlayer;
   std::vector<Clip::Key<Vec3>> path;
   for (int i = 0; i <= kSteps; ++i) {
     const float share = static_cast<float>(i) / kSteps;
-    guide.points.emplace_back(Lerp(-310.f, 290.f, share), -105 * std::sin(2 * kPi * share));
-    path.push_back({Lerp(kDown, kDrawn, share), {guide.points.back(), 0}, EaseType::Linear});
+    trace.points.emplace_back(Lerp(-310.f, 290.f, share), -105 * std::sin(2 * kPi * share));
+    path.push_back({Lerp(kDown, kDrawn, share), {trace.points.back(), 0}, EaseType::Linear});
   }
-  Stroke& trace = AddStroke<Stroke>(demo, "Trace");
-  trace.points = guide.points;
-  trace.color = Theme::kPlayer;
   MakePointingHand(demo.Child("Hand", Vec2{0}));
 
   PlayWhenShown(demo, Clip{.seconds = kGone, .loop = true}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "content/kit/Kit.h"
+#include "content/widgets/Widgets.h"
 #include "engine/anim/Clip.h"
 
 namespace App::Layer::Game::UI {}
@@ -9,6 +10,9 @@ namespace App::Layer::Game::UI {}
 namespace App::Content {
 
 namespace Rules = Layer::Game::UI;
+
+inline constexpr Color kVictoryShade = Color::Hex(0x2338c8, 0.66f);
+inline constexpr Color kRayLight = Color::Hex(0xfff6c8);
 
 // Plays the clip from its start each time the node is shown.
 Ui PlayWhenShown(Ui ui, Clip clip);
@@ -24,6 +28,8 @@ Ui MakeMedal(Ui ui);
 Ui MakePointingHand(Ui ui);
 // Stars that twinkle in turn around the node's rim.
 Ui MakeTwinkles(Ui ui);
+// Paper that bursts from the node's centre and flutters down, once each time the node is shown.
+Ui MakeConfetti(Ui ui);
 // "Level" and "LevelNext", each with a group and a "LevelCountText", lying on top of each other at height `y`.
 void AddLevelNumbers(Ui parent, float y, float fontSize);
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "ui/battle/result/LotteryPlate.h"
 #include "ui/battle/result/ResultKeys.h"
-#include "ui/common/AdNoThanksAnimation.h"
 #include "ui/common/CoinUI.h"
 
 namespace App::Content {
@@ -24,8 +23,7 @@ Ui PlaceMainButton(Ui parent, std::string name) {
 }
 
 void AddNoThanks(Ui parent, const std::string& text) {
-  const Ui button = MakeLinkButton(parent.Child("NoThanks", Anchor::kCenter, {0, kNoY}, {520, 110}), text).Group();
-  button.Add<Rules::AdNoThanksAnimation>().DelaySec = 1.5f;
+  MakeNoThanksButton(parent.Child("NoThanks", Anchor::kCenter, {0, kNoY}, {520, 110}), text);
 }
 
 void MakeSector(Ui sector) {
@@ -67,12 +65,23 @@ void AddWinOffer(Ui size) {
 
 void AddLoseOffer(Ui size) {
   const Ui root = size.Child("GameLoseSkipAd").Hidden().Child("root");
-  MakeIconTextButton(PlaceMainButton(root, "ButtonSkip"), Theme::kOrangeSwatch, "ui/video", "Skip level");
+  MakeAdOfferButton(PlaceMainButton(root, "ButtonSkip"), "Skip level");
   AddNoThanks(root, "Try again");
 }
 
+// The flying key shows off, larger than life and in a blaze, until it sets out for its slot.
+void MakePrizeKey(Ui key, float showSeconds) {
+  MakeSunburst(key.Child("Blaze", Vec2{760}), kRayLight);
+  key.Child("Picture").Picture("ui/key");
+  const float landed = showSeconds + 0.3f;
+  PlayWhenShown(key, Clip{.seconds = landed}
+                         .Grow("Blaze", {{0, 0}, {0.2f, 1}, {showSeconds, 1}, {landed, 0}})
+                         .Grow("Picture", {{0, 0}, {0.25f, 1.7f, EaseType::OutBack}, {showSeconds, 1.7f}, {landed, 1}})
+                         .Rotate("Picture", {{0, {0, 0, 50}}, {showSeconds, kZero, EaseType::OutBack}}));
+}
+
 // The slots, the ring and the flying key, which lands at `landedScale` of its size.
-void MakeKeyWidget(Ui widget, float landedScale) {
+void MakeKeyWidget(Ui widget, float landedScale, float showSeconds) {
   constexpr Vec2 kShowAt{0, 60};
   const Ui stack = widget.Child("Stack", Anchor::kTopLeft, {206, -100}, {330, 104}).Round(Theme::kInk.WithAlpha(0.62f));
   float x = -96;
@@ -82,10 +91,10 @@ void MakeKeyWidget(Ui widget, float landedScale) {
     x += 96;
   }
   const Ui ring = widget.Child("Eff", Anchor::kCenter, kShowAt, {0, 0}).Child("Ring", Vec2{260}).Group();
-  ring.Picture("battle/ring", Color::Hex(0xffe27a)).Child("Rays").Picture("ui/sunburst", Color::Hex(0xfff0a8));
+  ring.Picture("battle/ring", kRayLight);
   const Ui move = widget.Child("Move", Anchor::kCenter, kShowAt, {0, 0});
   move.Child("Anchor");
-  move.Child("Key", Vec2{kSlotSize / landedScale}).Picture("ui/key");
+  MakePrizeKey(move.Child("Key", Vec2{kSlotSize / landedScale}), showSeconds);
 }
 
 }  // namespace
@@ -100,8 +109,7 @@ void AddOffers(Ui size) {
 }
 
 void AddResultCoins(Ui size) {
-  const Ui total = size.Child("GameEndCoin").Hidden().Child("Coin", Anchor::kTopRight, {-196, -100}, {310, 104});
-  PopWhenShown(MakeCoinPill(total).With<Rules::CoinUI>());
+  PopWhenShown(AddCoinCounter(size.Child("GameEndCoin").Hidden(), "Coin"));
 
   const Ui earned = size.Child("GameEndCoinAdd", Anchor::kCenter, {0, kEarnedY}, {420, 104}).Hidden();
   PopWhenShown(earned).Round(Theme::kInk.WithAlpha(0.62f));
@@ -112,12 +120,12 @@ void AddResultCoins(Ui size) {
 }
 
 void AddKeyWidgets(Ui size) {
-  MakeKeyWidget(size.Child("GameEndKey").With<Rules::ResultKeyUI>().Hidden(), 0.5f);
+  MakeKeyWidget(size.Child("GameEndKey").With<Rules::ResultKeyUI>().Hidden(), 0.5f, 0.35f);
 
   const Ui level = size.Child("GameEndKeyLevel").Hidden();
   level.Add<Rules::ResultKeyUILevel>().showKeyScaleStart = 0;
   CoverScreen(level.Child("Bg")).Solid(Theme::kNight).Hidden();
-  MakeKeyWidget(level, 0.4f);
+  MakeKeyWidget(level, 0.4f, 1);
 }
 
 }  // namespace App::Content

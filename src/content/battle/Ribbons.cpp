@@ -82,8 +82,9 @@ Ui AddArenaWinRibbon(Ui size) {
   rule.avatarSps = ActorIcons();
   rule.fieldIconSps = MapIcons();
 
-  const Ui frame = AddRibbonFrame(screen, Theme::kInk.WithAlpha(0.6f));
-  frame.Child("BG", Vec2{760}).Picture("ui/sunburst", Color::Hex(0xfff0a8, 0.8f));
+  const Ui frame = AddRibbonFrame(screen, kVictoryShade);
+  frame.Child("BG", Vec2{760}).Picture("ui/sunburst", kRayLight);
+  MakeConfetti(frame.Child("Confetti", Anchor::kCenter, {0, 430}, {0, 0}).Scale(1 / kFrameScale));
   MakeTwinkles(MakeRibbon(frame.Child("Ribbon", kRibbonSize), Theme::kGoldSwatch, "VICTORY!").Child("Twinkles"));
   MakeStageStrip(frame.Child("StageIndex", Anchor::kCenter, {0, 268}, {0, 0}), rule);
   AddLevelNumbers(frame, 182, 44);

@@ -36,7 +36,7 @@ void AddPopup(Ui canvas, std::string name, const std::string& title, const std::
 
 void AddTutorialPopups(Ui canvas) {
   AddPopup(canvas, "BoosterTutorial", "BOOSTERS",
-           {{{"battle/shield", "Shield", "Pick it up and hits can hardly move you."},
+           {{{"battle/shield", "Shield", "Pick it up and no weapon can push you for a while."},
              {"battle/bolt", "Speed", "Pick it up to outrun everyone for a while."}}});
   AddPopup(canvas, "GimmickTutorial", "OBSTACLES",
            {{{"battle/bumper", "Bumper", "Throws anyone who touches it. Keep clear!"},

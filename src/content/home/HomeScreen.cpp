@@ -6,7 +6,6 @@
 #include "content/widgets/Widgets.h"
 #include "ui/home/HomeMainPanel.h"
 #include "ui/home/HomeUI.h"
-#include "ui/home/SoundButtons.h"
 #include "ui/home/StageCounters.h"
 
 namespace App::Content {
@@ -19,15 +18,11 @@ constexpr Vec2 kShopSpot{-143, 68};
 constexpr Vec2 kUpgradeSpot{143, 68};
 
 void AddCorners(Ui area) {
-  MakeIconButton(area.Child("OptionButton", Anchor::kTopLeft, {35, -38}, kSmallButton), Theme::kBlueSwatch, "ui/gear");
+  AddMenuButtons(area);
   // The options are behind the gear, so this one has nothing to open.
-  MakeIconButton(area.Child("SettingsButton", Anchor::kTopLeft, {143, -38}, kSmallButton), Theme::kBlueSwatch, "ui/gear")
+  MakeIconButton(area.Child("SettingsButton", Anchor::kTopLeft, {143, -38}, kSmallButton), Theme::kBlueSwatch,
+                 "ui/gear")
       .Hidden();
-
-  const Ui sound = area.Child("SoundButtons", Anchor::kTopLeft, {89, -38}, kSmallButton);
-  MakeIconButton(sound.Child("SoundDisableButton"), Theme::kBlueSwatch, "ui/sound_on");
-  MakeIconButton(sound.Child("SoundEnableButton"), Theme::kGreySwatch, "ui/sound_off");
-  sound.Add<SoundButtons>();
   AddCoinCounter(area, "CoinButton");
 }
 
@@ -43,7 +38,9 @@ void AddShopButton(Ui area) {
 
 void AddStartButton(Ui area) {
   const Ui start = area.Child("StartButton", Anchor::kBottom, {0, 62}, {168, 86});
-  const auto label = [](const ButtonLook& look) { look.obj.Child("Text").Inset(10, 0, 10, 0).Label("START", 39, look.text); };
+  const auto label = [](const ButtonLook& look) {
+    look.obj.Child("Text").Inset(10, 0, 10, 0).Label("START", 39, look.text);
+  };
   MakeButton(start, Theme::kGreenSwatch, label, 28);
   start.At("Button").Pulse(1.03f, 1.6f);
 }

@@ -5,6 +5,7 @@
 #include "ui/common/CoinUI.h"
 #include "ui/common/ScreenFadeInAnimation.h"
 #include "ui/common/ScreenFits.h"
+#include "ui/home/SoundButtons.h"
 
 namespace App::Content {
 
@@ -17,6 +18,16 @@ Ui MakeCoinCounter(Ui ui) { return MakeCoinPill(ui).With<CoinUI>(); }
 Ui AddCoinCounter(Ui parent, std::string name) {
   const float unit = parent.Unit();
   return MakeCoinCounter(parent.Child(std::move(name), Anchor::kTopRight, Vec2{-74, -37} * unit, Vec2{124, 40} * unit));
+}
+
+void AddMenuButtons(Ui parent) {
+  const auto place = [&](std::string name, float x) {
+    return parent.Child(std::move(name), Anchor::kTopLeft, Vec2{x, -38} * parent.Unit(), Vec2{46, 48} * parent.Unit());
+  };
+  MakeIconButton(place("OptionButton", 35), Theme::kBlueSwatch, "ui/gear");
+  const Ui sound = place("SoundButtons", 89).With<Home::SoundButtons>();
+  MakeIconButton(sound.Child("SoundDisableButton"), Theme::kBlueSwatch, "ui/sound_on");
+  MakeIconButton(sound.Child("SoundEnableButton"), Theme::kGreySwatch, "ui/sound_off");
 }
 
 Ui MakeAdOfferButton(Ui ui, const std::string& text, const Theme::Swatch& swatch) {

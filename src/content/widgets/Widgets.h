@@ -16,6 +16,9 @@ Ui MakeCoinCounter(Ui ui);
 // The top right corner of `parent`, where every screen keeps its CoinUI.
 Ui AddCoinCounter(Ui parent, std::string name);
 
+// "OptionButton" and "SoundButtons", in the top left corner of `parent`.
+void AddMenuButtons(Ui parent);
+
 // A three-state button with the video mark. Each look holds "Row/Text".
 Ui MakeAdOfferButton(Ui ui, const std::string& text, const Theme::Swatch& swatch = Theme::kGreenSwatch);
 // The quiet link that declines an offer. It appears a moment after each time it is shown.
