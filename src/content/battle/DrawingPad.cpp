@@ -13,7 +13,7 @@ namespace App::Content {
 namespace {
 
 constexpr Vec2 kPadSize{980, 620};
-constexpr float kInkWidth = 32;
+constexpr float kInkWidth = 40;
 
 // Joins the line's markers up into one stroke, in their colour and as faint as they are.
 class Ink : public Stroke {
@@ -37,7 +37,7 @@ class Ink : public Stroke {
 template <class Kind>
 Kind& AddStroke(Ui parent, std::string name) {
   Kind& stroke = parent.Child(std::move(name)).Add<Kind>();
-  stroke.nib = Sprite::Load("ui/disc");
+  stroke.nib = Sprite::Load("battle/nib");
   stroke.width = kInkWidth;
   return stroke;
 }
@@ -90,7 +90,7 @@ void AddDrawingPad(Ui size) {
 
   auto& line = pad.Add<Rules::DrawLine>();
   line.draw_area = area.GetNode();
-  line.marker_src = pad.Child("Marker", Vec2{9}).Picture("ui/disc", Theme::kInk).Group().Hidden().GetNode();
+  line.marker_src = pad.Child("Marker", Vec2{11}).Picture("battle/nib", Theme::kInk).Group().Hidden().GetNode();
 }
 
 }  // namespace App::Content

@@ -26,9 +26,24 @@ void AddNoThanks(Ui parent, const std::string& text) {
   MakeNoThanksButton(parent.Child("NoThanks", Anchor::kCenter, {0, kNoY}, {520, 110}), text);
 }
 
+// Keeps its node at the angle of another.
+class TurnsWith : public Component {
+ public:
+  Ref<Node> leader;
+
+  auto Authored() { return std::tie(leader); }
+
+ private:
+  void OnLateUpdate() override { GetNode().SetLocalRotation(leader->LocalRotation()); }
+};
+
+void AddSpoke(Ui disc) {
+  disc.Child("Spoke").Span({0.5f, 0.5f}, {0.5f, 1}).Inset(-8, 0, -8, 0).Backdrop("battle/spoke");
+}
+
 void MakeSector(Ui sector) {
   sector.Picture("ui/disc").Get<Image>().fill = Image::Fill::Radial;
-  sector.Child("Spoke").Span({0.5f, 0.5f}, {0.5f, 1}).Inset(0, 0, -7, 0).Solid(kWhite);
+  AddSpoke(sector);
   sector.Child("Text", {150, 100}).Label("x1", 68);
   sector.Add<Rules::LotteryPlateCell>().labelRelativePos = {0, kRouletteSize * 0.285f, 0};
 }
@@ -38,7 +53,11 @@ void MakeRoulette(Ui roulette) {
   plate.Child("Shadow").Inset(-70).Shift({0, -16}).Soft(Theme::kNight.WithAlpha(0.6f), 170);
   const Ui wheel = plate.Child("Lottery").Inset(kRouletteSize * 0.06f);
   MakeSector(wheel.Child("res").Hidden().Child("src"));
-  wheel.Child("src");
+  const Ui sectors = wheel.Child("src");
+  // The last sector covers half of the first one's spoke.
+  const Ui seam = wheel.Child("Seam");
+  seam.Add<TurnsWith>().leader = sectors.GetNode();
+  AddSpoke(seam);
   plate.Child("Rim").Picture("battle/wheel_rim");
   // Every other bulb is lit, and they swap over.
   PlayWhenShown(plate.Child("Lights").Picture("battle/wheel_lights"),

@@ -104,10 +104,10 @@ void AddLevelCompleteBanner(Ui size) {
   const Ui banner = size.Child("GameEndLevelComplete").With<Rules::GameEndLevelComplete>().Hidden();
   MakeResultShade(banner.Child("BG"), Theme::kInk).Group(0);
   const Ui front = banner.Child("front", Anchor::kCenter, {0, 340}, {0, 0}).Scale(1.35f);
-  front.Child("BG1", Anchor::kCenter, {0, 48}, {1200, 290}).Rotate(kTilt).Solid(Theme::kCoin);
+  front.Child("BG1", Anchor::kCenter, {0, 48}, {1200, 290}).Rotate(kTilt).Backdrop("battle/band", Theme::kCoin);
   front.Child("BG2", Anchor::kCenter, {0, 48}, {1200, 256})
       .Rotate(kTilt)
-      .Solid(Theme::kPlayer)
+      .Backdrop("battle/band", Theme::kPlayer)
       .Gradient(kWhite, Color::Hex(0xb4c4ff));
 
   const auto addWords = [&](const std::string& prefix, const Theme::TextStyle& style) {

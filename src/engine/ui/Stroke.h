@@ -19,7 +19,9 @@ class Stroke : public Graphic {
   void WriteChannel(Channel channel, Vec4 value) override;
 
   std::vector<Vec2> points;
-  Sprite nib;  // a round picture: its halves are the ends, and its middle is pulled along the line
+  // A round picture: its halves are the ends, and its middle is pulled along the line. A clear margin smooths the
+  // edges.
+  Sprite nib;
   float width = 10;
   float drawnShare = 1;  // of the points, from the first
 
