@@ -19,7 +19,8 @@ std::string PathOf(int stage, std::string_view part) { return fmt::format("Stage
 float ProgressAt(int stage) { return static_cast<float>(stage - 1) / (kBossStage - 1); }
 
 Ui AddDisc(Ui slot, std::string name, const Theme::Swatch& swatch) {
-  const Ui disc = slot.Child(std::move(name)).Round(Theme::kInk).Group();
+  // The group comes first, so that the clips fade it and not just the rim.
+  const Ui disc = slot.Child(std::move(name)).Group().Round(Theme::kInk);
   disc.Child("Face").Inset(2.5f).Round(kWhite).Gradient(swatch.face, Mix(swatch.face, swatch.lip, 0.6f));
   return disc;
 }
@@ -36,7 +37,7 @@ void AddStageMark(Ui root, int stage) {
   } else {
     sign.Label(std::to_string(stage), 18, Theme::kInkText);
   }
-  AddDisc(slot, "Check", Theme::kGreenSwatch).Group(0).Child("Sign").Inset(5).Picture("ui/check");
+  AddDisc(slot, "Check", Theme::kWhiteSwatch).Group(0).Child("Sign").Inset(5).Picture("ui/check");
 }
 
 // The stages before `stage` are ticked off.
@@ -117,8 +118,13 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
 
 }  // namespace
 
+Ui AddLevelTitle(Ui parent, std::string name, float y) {
+  // Set small and shown enlarged, because the rules fix the size of the space between the word and the number.
+  return parent.Child(std::move(name), Anchor::kTop, {0, y}, {100, 22}).Scale(3).Label("", 15, Theme::kTitleText);
+}
+
 void BuildCupBar(Ui root) {
-  root.Child("StageIndexText", Anchor::kTop, {0, -27}, {300, 56}).Label("", 42, Theme::kTitleText);
+  AddLevelTitle(root, "StageIndexText", -27);
   MakeBar(root.Child("Bar", Anchor::kBottom, {0, 24}, {kBarWidth, 14}), Theme::kGo);
   for (int stage = 1; stage <= kBossStage; ++stage) AddStageMark(root, stage);
   root.Add<Animator>().SetGraph(MakeGraph());

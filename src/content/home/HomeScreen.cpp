@@ -29,8 +29,8 @@ void AddCorners(Ui area) {
 void AddShopButton(Ui area) {
   MakeButton(area.Child("SkinButton", Anchor::kBottom, kShopSpot, kCardSize), Theme::kPurpleSwatch,
              [](const ButtonLook& look) {
-               look.obj.Child("Weapon", Anchor::kTop, {15, -27}, {52, 52}).Picture("ui/sword");
-               look.obj.Child("Skin", Anchor::kTop, {-9, -38}, {58, 58}).Picture("ui/shop").Rotate(8);
+               look.obj.Child("Skin", Anchor::kTop, {-9, -34}, {60, 60}).Picture("ui/shop").Rotate(8);
+               look.obj.Child("Weapon", Anchor::kTop, {22, -44}, {46, 46}).Picture("ui/sword").Rotate(12);
                look.obj.Child("Text", Anchor::kBottom, {0, 17}, {84, 28}).Label("SHOP", 21, look.text);
                MakeBadge(look.obj.Child("Badge", Anchor::kTopRight, {-5, -3}, {30, 30}));
              });
@@ -62,7 +62,7 @@ void BuildHomeUI(Node& root) {
   const Ui canvas = Ui::Overlay(root, "Canvas", Theme::kPhoneCanvas, Theme::Order::kHome);
   const Ui area = MakeSafeArea(canvas.Child("HomeMainPanel").With<HomeMainPanel>().Child("SafeArea"));
   AddCorners(area);
-  area.Child("PtpStageIndex", Anchor::kTop, {0, -108}, {300, 62}).Label("", 46, Theme::kTitleText).Add<PtpLevelIndex>();
+  AddLevelTitle(area, "PtpStageIndex", -108).Add<PtpLevelIndex>();
   BuildCupBar(area.Child("StageIndex", Anchor::kTop, {0, -122}, {300, 104}));
   AddShopButton(area);
   AddStartButton(area);

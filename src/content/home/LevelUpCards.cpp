@@ -18,7 +18,7 @@ Ui AddInner(const ButtonLook& look, std::string name, const CardFace& face) {
   inner.Child("Fade").Inset(2).Mask().Child("FadeImg", Anchor::kCenter, {-65, 0}, {36, 100}).Backdrop("home/shine");
   inner.Child("Icon", Anchor::kTop, {0, -11}, {50, 50}).Picture(face.sprite);
   inner.Child("Title", Anchor::kTop, {0, -43}, {86, 20}).Label(face.title, 14, look.text);
-  inner.Child("Lv", Anchor::kTop, {0, -59}, {84, 24}).Label("", 17, look.text);
+  inner.Child("Lv", Anchor::kTop, {0, -60}, {84, 24}).Label("", 17, look.text.Edged(Theme::kNight));
   inner.Child("UpgradePop", Anchor::kTopRight, {-9, -6}, {28, 28}).Child("Content").Picture("home/rise");
   return inner;
 }

@@ -45,7 +45,7 @@ Camera& BuildStage(Node& root, int layer, Framing framing) {
   constexpr float kPitch = 14;
   root.SetActive(false).SetLayer(layer);
   root.Add<Environment>().atmosphere.lightDirection = {0.4f, -0.6f, 0.7f};
-  root.AddChild("Pedestal").Add<MeshRenderer>().Set(PedestalMesh(), kWhite, Material::Matte());
+  root.AddChild("Pedestal").SetLocalScale(0.88f).Add<MeshRenderer>().Set(PedestalMesh(), kWhite, Material::Matte());
   BuildActors(root.AddChild("Actors"));
 
   // Tipped towards the viewer, so that the weapon shows its face all the way round.
@@ -80,21 +80,22 @@ void AddTwinkles(Ui around, Color color) {
 // It covers whatever the reveal was opened from, and takes the taps meant for that.
 void AddGreyBackground(Node& root) {
   const Ui canvas = Ui::Overlay(root, "Grayout", Theme::kPhoneCanvas, Theme::Order::kPrizeReveal - 3);
-  MakeDimmer(canvas.Child("BG"), 0.94f);
+  MakeDimmer(canvas.Child("BG"), 1);
 }
 
 template <class Stage>
 Node& AddRevealStage(Node& layer, std::string name, std::shared_ptr<Texture> picture) {
   Node& root = layer.AddChild(std::move(name));
-  Camera& camera = BuildStage(root, Layers::Reveal, {.lookAtHeight = 0.55f, .viewHeight = 2.05f});
+  Camera& camera = BuildStage(root, Layers::Reveal, {.lookAtHeight = 0.5f, .viewHeight = 2.1f});
   camera.clear = Camera::Clear::Transparent;
   camera.target = std::move(picture);
   root.Add<Stage>();
 
   const Ui canvas = Ui::Overlay(root, "Canvas", Theme::kPhoneCanvas, Theme::Order::kPrizeReveal - 2);
   const Ui background = canvas.Child("BG", Anchor::kCenter, kPictureSpot, {560, 560});
-  background.Child("Glow").Picture("ui/glow", Theme::kShop.WithAlpha(0.8f));
-  background.Child("OutCircle").Picture("ui/sunburst", Theme::kCoin);
+  background.Child("Haze").Inset(-220).Picture("ui/glow", Theme::kShop);
+  background.Child("OutCircle").Picture("ui/sunburst", Color::Hex(0xffe9f6, 0.8f));
+  background.Child("Glow").Inset(70).Picture("ui/glow", Color::Hex(0xffe27a));
   AddTwinkles(background, kWhite);
   return root;
 }
@@ -136,7 +137,7 @@ void AddReveals(Node& layer, const std::string& suffix, const std::string& skinT
 
 void BuildAvatarShowRoom(Node& root) {
   // It looks below the pedestal, which lifts the item into the part of the screen that the shop leaves free.
-  Camera& camera = BuildStage(root, Layers::ShowRoom, {.lookAtHeight = -0.6f, .viewHeight = 4.3f});
+  Camera& camera = BuildStage(root, Layers::ShowRoom, {.lookAtHeight = -0.72f, .viewHeight = 4.5f});
   camera.clear = Camera::Clear::DepthOnly;
   camera.depth = Theme::Order::kShop - 1;
   root.Add<AvatarShowRoom>();

@@ -36,7 +36,7 @@ void BuildShopCell(Ui cell) {
 
   AddFrame(wrap, "ActiveSubFrame", Theme::kCoin);
   const Ui tick = AddFrame(wrap, "ActiveFrame", Theme::kGo).Child("Tick", Anchor::kTopRight, {-9, -9}, {26, 26});
-  tick.Round(Theme::kInk).Child("Face").Inset(2).Round(Theme::kGo).Child("Check").Inset(2).Picture("ui/check");
+  tick.Round(Theme::kInk).Child("Face").Inset(2).Round(kWhite).Child("Check").Inset(2).Picture("ui/check");
   wrap.Child("Lock", Anchor::kTopRight, {-14, -15}, {23, 23}).Picture("ui/lock");
   AddAdBadge(wrap);
 }

@@ -138,7 +138,7 @@ void AddFooter(Ui area) {
                } else {
                  MakePrice(AddOfferPrice(inner), "0", look.text);
                }
-               MakeBadge(inner.Child("Badge", Anchor::kTopRight, {-3, -1}, {26, 26}));
+               MakeBadge(inner.Child("Badge", Anchor::kTopLeft, {4, -1}, {26, 26}));
              });
   MakeButton(
       footer.Child("GetCoinButton", kOfferSize).With<GetCoinBtn>(), Theme::kGreenSwatch, [](const ButtonLook& look) {
