@@ -162,17 +162,19 @@ void HomeAndShop::Select(eSkinKind kind, const std::string& key) {
   shop.Select(kind, key);
 }
 
-// Always the last item that is left, so that the shop has to turn its page.
+// Always the last item that is left, so that the shop has to turn its page. The two kinds use one reveal each.
 void HomeAndShop::Unlock(eSkinKind kind) {
   Data::UserDataModel& model = GlobalModel::UserDataModel();
   const bool isActor = kind == eSkinKind::Actor;
   const auto items = ShopStock::ItemsOf(isActor ? eSkinSelectMode::Actor : eSkinSelectMode::Weapon);
-  const std::string key = std::find_if(items.rbegin(), items.rend(), [](const auto& item) { return !item.isOwned; })->key;
-  model.UserData.Coin -= isActor ? GlobalModel::GetRandomAvatarUnlockPrice() : GlobalModel::GetRandomWeaponAvatarUnlockPrice();
+  const std::string key =
+      std::find_if(items.rbegin(), items.rend(), [](const auto& item) { return !item.isOwned; })->key;
+  model.UserData.Coin -=
+      isActor ? GlobalModel::GetRandomAvatarUnlockPrice() : GlobalModel::GetRandomWeaponAvatarUnlockPrice();
   isActor ? model.AddHavingAvatar(key) : model.AddHavingWeapon(key);
   Select(kind, key);
   shop.Bought(kind, key);
-  Reveal(kind, key);
+  Reveal(kind, key, !isActor);
 }
 
 void HomeAndShop::Reveal(eSkinKind kind, const std::string& key, bool isGrayoutVersion) {
