@@ -104,9 +104,9 @@ Json Shot(Playtest&, const std::string& file) {
   const std::filesystem::path path = std::filesystem::absolute(file);
   std::filesystem::create_directories(path.parent_path());
   OffscreenView& view = PerRun<OffscreenView>();
-  view.Draw();
+  const FrameStats stats = view.Draw();
   view.SavePng(path);
-  return Json::object();
+  return {{"triangles", stats.triangles}, {"drawCalls", stats.drawCalls}};
 }
 
 }  // namespace Commands

@@ -52,7 +52,7 @@ ParticleSettings Ripple(Color color, float size, float seconds, std::vector<Part
 ParticleSettings Sparks(int count, float speed, float size, float seconds) {
   return {.bursts = {{.count = count}},
           .shape = Shape::Cone,
-          .coneAngle = 65,
+          .coneAngle = 85,
           .lifetime = {seconds * 0.6f, seconds},
           .speed = {speed / 2, speed},
           .size = {size * 0.7f, size},
@@ -82,15 +82,15 @@ ParticleSettings Stars(int count, Shape shape, float speed, float seconds) {
 
 void BuildHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.3f);
-  AddParticles(hit, "flash", Flash("effects/hit", 0.8f, 0.16f));
-  AddParticles(hit, "sparks", Sparks(7, 9, 0.09f, 0.28f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(hit, "flash", Flash("effects/hit", 0.95f, 0.18f));
+  AddParticles(hit, "sparks", Sparks(9, 12, 0.14f, 0.29f)).SetLocalEuler(kAlongTheBlow);
 }
 
 void BuildCriticalHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.6f);
   AddParticles(hit, "flash", Flash("effects/critical", 1.7f, 0.26f));
   AddParticles(hit, "ripple", Ripple(kWhite, 3, 0.36f));
-  AddParticles(hit, "sparks", Sparks(14, 17, 0.14f, 0.4f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(hit, "sparks", Sparks(18, 20, 0.19f, 0.42f)).SetLocalEuler(kAlongTheBlow);
   AddParticles(hit, "stars", Stars(6, Shape::Hemisphere, 7, 0.58f));
 }
 
@@ -111,7 +111,9 @@ void BuildShockWave(Node& pool) {
   MeshBuilder b;
   for (int wave = 0; wave < 3; ++wave) {
     const float radius = 2.3f - 0.5f * wave;
-    b.At({0, 0, 0.4f - 0.75f * wave}).Paint(Color::Hex(0x22c4ff)).Polygon(Crescent(radius + 0.15f, 0.8f - 0.15f * wave));
+    b.At({0, 0, 0.4f - 0.75f * wave})
+        .Paint(Color::Hex(0x22c4ff))
+        .Polygon(Crescent(radius + 0.15f, 0.8f - 0.15f * wave));
     b.Paint(kWhite).Polygon(Crescent(radius, 0.45f - 0.1f * wave), 0.03f);
   }
   b.At(kZero, kAlongTheBlow).Paint(kWhite.WithAlpha(0.4f)).Lathe({{1.35f, 0.2f}, {0.95f, 1.3f}, {0, 2}});
@@ -125,13 +127,17 @@ void BuildShockWave(Node& pool) {
 void AddLightColumn(Node& parent, float seconds) {
   Material light = Material::Transparent();
   light.doubleSided = true;
-  const MeshPtr column =
-      MeshBuilder().Segments(20).Paint(kSpark.WithAlpha(0.6f), kWhite.WithAlpha(0)).Lathe({{0.5f, 0}, {0.6f, 2.4f}}).Build();
+  const MeshPtr column = MeshBuilder()
+                             .Segments(20)
+                             .Paint(kSpark.WithAlpha(0.6f), kWhite.WithAlpha(0))
+                             .Lathe({{0.5f, 0}, {0.6f, 2.4f}})
+                             .Build();
   AddMesh(parent, "column", column, kWhite, light)
       .Add<Animator>()
-      .SetClip(Clip{.seconds = seconds}
-                   .Scale("", {{0, {1.4f, 0.1f, 1.4f}}, {0.2f, kOne, EaseType::OutCubic}, {seconds, {0.6f, 1.3f, 0.6f}}})
-                   .Fade("", {{seconds * 0.4f, 1}, {seconds * 0.9f, 0}}));
+      .SetClip(
+          Clip{.seconds = seconds}
+              .Scale("", {{0, {1.4f, 0.1f, 1.4f}}, {0.2f, kOne, EaseType::OutCubic}, {seconds, {0.6f, 1.3f, 0.6f}}})
+              .Fade("", {{seconds * 0.4f, 1}, {seconds * 0.9f, 0}}));
 }
 
 void BuildLevelUp(Node& pool) {
@@ -155,10 +161,13 @@ void BuildLevelUp(Node& pool) {
                 .order = 1});
 }
 
-// The root lands on the ground, so the model stands on it.
-Node& AddSmallCoin(Node& root) {
-  constexpr float kSize = 0.26f;
-  return AddMesh(root, "model", SmallCoinMesh()).SetLocalPosition(kUp * kSize / 2.f).SetLocalScale(kSize);
+// The root lands on the ground, so the model stands on it, leaning back to show its face from above.
+void AddSmallCoin(Node& root) {
+  constexpr float kSize = 0.31f;
+  AddMesh(root, "model", SmallCoinMesh())
+      .SetLocalPosition(kUp * kSize / 2.f)
+      .SetLocalEuler({45, 0, 0})
+      .SetLocalScale(kSize);
 }
 
 void BuildGimmickEffect(Node& effect) {
@@ -167,14 +176,19 @@ void BuildGimmickEffect(Node& effect) {
   Node& templates = AddTemplates(effect);
   AddSmallCoin(templates.AddChild("coin_piece"));
 
-  // It tumbles, and is gone before the shortest flight ends.
-  AddMesh(templates.AddChild("broken_piece"), "model", BrickMesh(), kBrickColors[0])
-      .SetLocalPosition(kUp * 0.08f)
-      .SetLocalScale({0.24f, 0.15f, 0.17f})
-      .Add<Animator>()
-      .SetClip(Clip{.seconds = 1.15f}
-                   .Rotate("", {{0, kZero}, {1, {540, 200, 0}, EaseType::OutQuad}})
-                   .Grow("", {{0.9f, 1}, {1.15f, 0}}));
+  // A single particle, so that each piece has a colour and a tumble of its own. It is gone before any flight ends.
+  AddParticles(templates.AddChild("broken_piece"), "model",
+               {.bursts = {{}},
+                .worldSpace = false,
+                .lifetime = 1.1f,
+                .speed = 0,
+                .size = {0.13f, 0.22f},
+                .rotation = {0, 360},
+                .spin = {200, 500},
+                .colors = {std::begin(kBrickColors), std::end(kBrickColors)},
+                .sizeOverLife = {{0.75f, 1}, {1, 0}},
+                .mesh = BrickMesh()})
+      .SetLocalPosition(kUp * 0.08f);
 
   Node& bump = templates.AddChild("bump");
   AddParticles(bump, "ripples", Ripple(kWhite, 2.2f, 0.35f, {{0}, {0.1f}}));
@@ -183,9 +197,9 @@ void BuildGimmickEffect(Node& effect) {
 
 void BuildTrackCoin(Node& pool) {
   Node& coin = AddPool<TrackCoinEffect>(pool, TrackCoin::kMoveSeconds);
-  coin.Add<TrackCoin>().jumpCurve = {{0, 0},     {0.06f, 0.6f}, {0.2f, 1},  {0.34f, 0.6f}, {0.42f, 0},
+  coin.Add<TrackCoin>().jumpCurve = {{0, 0},         {0.06f, 0.6f}, {0.2f, 1},      {0.34f, 0.6f}, {0.42f, 0},
                                      {0.55f, 0.35f}, {0.68f, 0},    {0.77f, 0.12f}, {0.86f, 0}};
-  AddSmallCoin(coin).SetLocalEuler({30, 0, 0});
+  AddSmallCoin(coin);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "content/effects/Coins.h"
 
+#include "content/effects/Pool.h"
 #include "content/kit/Theme.h"
 #include "content/world/Parts.h"
-#include "content/effects/Pool.h"
 #include "effect/CoinEffect.h"
 #include "effect/pool/BonusCoinEffect.h"
 #include "engine/render/Camera.h"
@@ -27,7 +27,7 @@ constexpr float kBurstSeconds = 2;
 
 MeshPtr MakeCoin(int sides, bool withStar) {
   MeshBuilder b;
-  b.Segments(sides).Glow(0.55f).At(kZero, {90, 0, 0}).Group([&] {
+  b.Segments(sides).Glow(0.7f).At(kZero, {90, 0, 0}).Group([&] {
     b.Paint(Color::Hex(0xe8920c)).Lathe({{0.5f, -0.07f}, {0.5f, 0.07f}});
     for (float side : {0, 180}) {
       b.At(kZero, {0, 0, side}).Paint(Color::Hex(0xffdf4d)).Ring({0, 0.07f, 0}, 0.38f, 0.5f);
@@ -84,7 +84,8 @@ Node& AddRain(Node& rains, std::string name, CoinEffect::eType type, float coins
                 .gravity = 10,
                 .mesh = CoinMesh()})
       .SetLocalPosition({0, kRainHalfHeight + 1, 0});
-  AddParticles(rain, "glitter", Glitter(seconds + 0.6f, coinsPerSecond * 0.6f, {kRainWidth, kRainHalfHeight * 2, 1}, 0.9f));
+  AddParticles(rain, "glitter",
+               Glitter(seconds + 0.6f, coinsPerSecond * 0.6f, {kRainWidth, kRainHalfHeight * 2, 1}, 0.9f));
   return rain;
 }
 
@@ -125,9 +126,9 @@ void BuildCoinRain(Node& effect) {
   stage.Add<Environment>().atmosphere = {.lightDirection = {0.3f, -0.5f, 0.8f}, .shade = Color::Hex(0xe08a3c)};
 
   Node& rains = stage.AddChild("CoinEff").SetLocalPosition({0, 0, 10});
-  AddRain(rains, "CoinsLose", CoinEffect::eType::Lose, 9);
-  AddRain(rains, "CoinsWin", CoinEffect::eType::Win, 18);
-  Node& jackpot = AddRain(rains, "CoinsWinUp", CoinEffect::eType::WinUp, 32);
+  AddRain(rains, "CoinsLose", CoinEffect::eType::Lose, 12);
+  AddRain(rains, "CoinsWin", CoinEffect::eType::Win, 24);
+  Node& jackpot = AddRain(rains, "CoinsWinUp", CoinEffect::eType::WinUp, 40);
   AddParticles(jackpot, "fountain", Fountain(32, 30, 1, 32)).SetLocalPosition({0, -kRainHalfHeight - 1, 0});
 }
 

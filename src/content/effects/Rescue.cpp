@@ -16,7 +16,7 @@ constexpr int kPoleCount = 10;
 constexpr float kCageRadius = 0.52f;
 constexpr float kFloorTop = 0.07f;
 constexpr float kPoleHeight = 1.3f;
-constexpr Color kIron = Color::Hex(0x4b4585);
+constexpr Color kIron = Color::Hex(0x6a5cc0);
 constexpr Color kBrass = Color::Hex(0xffc23d);
 constexpr Color kCanopy = Color::Hex(0xf2434f);
 
@@ -38,8 +38,8 @@ MeshPtr CageRoof() {
   b.Radial(3, [&](int index) {
     const Vec3 neck{0, 0.78f + 0.13f * index, 0.2f};
     b.Paint(kWhite).Segments(3).Cylinder(knot, neck, 0.012f);
-    b.Paint(balloons[index]).Segments(12).At(neck, {18, 0, 0});
-    b.Lathe({{0, 0}, {0.2f, 0.16f}, {0.31f, 0.38f}, {0.28f, 0.57f}, {0.16f, 0.7f}, {0, 0.74f}});
+    b.Paint(balloons[index]).Glow(0.35f).Segments(12).At(neck, {18, 0, 0});
+    b.Lathe({{0, 0}, {0.2f, 0.16f}, {0.3f, 0.34f}, {0.305f, 0.5f}, {0.24f, 0.64f}, {0.13f, 0.72f}, {0, 0.74f}});
   });
   return b.Build();
 }

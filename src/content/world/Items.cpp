@@ -8,6 +8,7 @@
 #include "engine/render/Outline.h"
 #include "foundation/scene/Layers.h"
 #include "map/item/MapItemBehaviours.h"
+#include "ui/common/Billboards.h"
 
 namespace App::Content {
 namespace {
@@ -25,8 +26,8 @@ MeshBuilder Badge(const std::vector<Vec2>& outline, Color bottom, Color top) {
 }
 
 MeshPtr Shield() {
-  const std::vector<Vec2> outline{{0, -0.33f},    {0.17f, -0.21f}, {0.26f, -0.02f},  {0.27f, 0.22f},  {0, 0.32f},
-                                  {-0.27f, 0.22f}, {-0.26f, -0.02f}, {-0.17f, -0.21f}};
+  const std::vector<Vec2> outline{{0, -0.33f}, {0.17f, -0.21f}, {0.26f, -0.02f},  {0.27f, 0.22f},
+                                  {0, 0.32f},  {-0.27f, 0.22f}, {-0.26f, -0.02f}, {-0.17f, -0.21f}};
   return Badge(outline, Color::Hex(0x1f9bff), Color::Hex(0x6fe3ff))
       .Paint(kWhite)
       .Plate(Outline::Star(5, 0.18f, 0.08f), 0.15f)
@@ -34,7 +35,7 @@ MeshPtr Shield() {
 }
 
 MeshPtr Bolt() {
-  const std::vector<Vec2> outline{{-0.12f, -0.36f}, {0.24f, 0.09f},   {0.05f, 0.09f}, {0.17f, 0.35f},
+  const std::vector<Vec2> outline{{-0.12f, -0.36f}, {0.24f, 0.09f},   {0.05f, 0.09f},  {0.17f, 0.35f},
                                   {-0.1f, 0.35f},   {-0.23f, -0.06f}, {-0.03f, -0.06f}};
   return Badge(outline, Color::Hex(0xff9d14), Color::Hex(0xfff04d)).Build();
 }
@@ -96,10 +97,13 @@ Node& AddItem(Node& templates, eItem kind, Color halo) {
 
 Node& AddFloatingItem(Node& templates, eItem kind, Color halo, MeshPtr mesh) {
   Node& item = AddItem(templates, kind, halo);
-  Node& bob = item.AddChild("bob").SetLocalPosition({0, 0.45f, 0});
+  Node& bob = item.AddChild("bob").SetLocalPosition({0, 0.5f, 0});
   bob.Add<MapItemTween>();
-  // The axis leans away from the camera, which mostly looks down from -z.
-  AddMesh(bob.SetLocalEuler({25, 0, 0}), "model", std::move(mesh)).Add<MapItemTweenRotate>();
+  AddMesh(bob, "model", std::move(mesh)).Add<UI::BillboardLateUpdate>();
+
+  MeshBuilder beads;
+  beads.Segments(5).Glow(1).Radial(3, [&](int) { beads.Sphere({0, -0.2f, 0.46f}, 0.06f); });
+  AddMesh(bob, "orbit", beads.Build(), halo).Add<MapItemTweenRotate>();
   return item;
 }
 

@@ -26,7 +26,8 @@ MeshPtr RingedField(const std::vector<Vec2>& field) {
   for (Vec2& point : bullseye) point /= kRings;
   b.Polygon(bullseye);
   for (int ring = 1; ring < kRings; ++ring) {
-    b.Paint(Gray(ring % 2 ? 0.92f : 1)).Loft({Loop(field, 0, (ring + 1.f) / kRings), Loop(field, 0, 1.f * ring / kRings)});
+    b.Paint(Gray(ring % 2 ? 0.92f : 1))
+        .Loft({Loop(field, 0, (ring + 1.f) / kRings), Loop(field, 0, 1.f * ring / kRings)});
   }
   return b.Build();
 }
@@ -42,7 +43,7 @@ MeshPtr Edge(const GroundOutline& outline) {
   const std::vector<Vec2>& points = outline.Points();
   MeshBuilder b;
   b.Loft({Loop(outline.Inset(kRimWidth).Points(), 0), Loop(outline.Inset(kBorderWidth).Points(), 0)});
-  return b.Paint(Gray(0.8f), kWhite).Glow(0.3f).Loft({Loop(points, -kEdgeDepth), Loop(points, -kRimDepth)}).Build();
+  return b.Paint(Gray(0.86f), kWhite).Glow(0.55f).Loft({Loop(points, -kEdgeDepth), Loop(points, -kRimDepth)}).Build();
 }
 
 // Craggy strata that taper to a point.
@@ -50,7 +51,7 @@ MeshPtr Underside(const GroundOutline& outline) {
   struct Stratum {
     float depth, width, shade;
   };
-  constexpr Stratum kStrata[] = {{0.26f, 0.86f, 0.86f}, {0.5f, 0.62f, 1}, {0.76f, 0.36f, 0.84f}, {1.1f, 0, 0.72f}};
+  constexpr Stratum kStrata[] = {{0.24f, 0.8f, 0.86f}, {0.5f, 0.62f, 1}, {0.76f, 0.36f, 0.84f}, {1.1f, 0, 0.72f}};
   constexpr int kFacets = 20;
 
   RandomStream random(outline.Points().size());
@@ -59,16 +60,16 @@ MeshPtr Underside(const GroundOutline& outline) {
     for (int facet = 0; facet < kFacets; ++facet) {
       const float y = -(depth + random.Range(-roughness, roughness) * width) * outline.Radius();
       const float reach = width * (1 + random.Range(-roughness, roughness));
-      loop.push_back(outline.PointAt(outline.Perimeter() * facet / kFacets) * reach + kUp * (y - kEdgeDepth * 0.8f));
+      loop.push_back(outline.PointAt(outline.Perimeter() * facet / kFacets) * reach + kUp * (y - kEdgeDepth * 0.95f));
     }
     return loop;
   };
 
   MeshBuilder b;
-  std::vector<Vec3> above = loopAt(0, 0.94f, 0);
+  std::vector<Vec3> above = loopAt(0, 0.9f, 0);
   for (const Stratum& stratum : kStrata) {
     std::vector<Vec3> below = loopAt(stratum.depth, stratum.width, 0.08f);
-    b.Flat().Glow(0.25f).Paint(Gray(stratum.shade)).Loft({below, above});
+    b.Flat().Glow(0.4f).Paint(Gray(stratum.shade)).Loft({below, above});
     above = std::move(below);
   }
   return b.Build();

@@ -12,7 +12,13 @@ namespace {
 constexpr Color kChalk = kWhite.WithAlpha(0.42f);
 
 MeshPtr Stud(Color color, int sides, float radius) {
-  return MeshBuilder().Paint(color).Glow(0.5f).Flat().Segments(sides).Cone({0, -0.43f, -0.03f}, {0, -0.43f, 0.1f}, radius).Build();
+  return MeshBuilder()
+      .Paint(color)
+      .Glow(0.5f)
+      .Flat()
+      .Segments(sides)
+      .Cone({0, -0.43f, -0.03f}, {0, -0.43f, 0.1f}, radius)
+      .Build();
 }
 
 MeshPtr Lamp() {
@@ -33,25 +39,43 @@ MeshPtr Bunting() {
   MeshBuilder b;
   float x = -0.63f;
   for (uint32_t color : {0xff6fa5, 0xffd93b, 0x5ec8ff}) {
-    b.Paint(Color::Hex(color)).Glow(0.6f).Triangle({x + 0.4f, -0.12f, 0.03f}, {x, -0.12f, 0.03f}, {x + 0.2f, -0.62f, 0.1f});
+    b.Paint(Color::Hex(color))
+        .Glow(0.6f)
+        .Triangle({x + 0.4f, -0.12f, 0.03f}, {x, -0.12f, 0.03f}, {x + 0.2f, -0.62f, 0.1f});
     x += 0.43f;
   }
   return b.Build();
 }
 
 MeshPtr Spike() {
-  return MeshBuilder().Paint(Theme::kCoin).Glow(0.3f).Segments(6).Cone({0, -0.43f, -0.03f}, {0, -0.5f, 0.5f}, 0.2f).Build();
+  return MeshBuilder()
+      .Paint(Theme::kCoin)
+      .Glow(0.3f)
+      .Segments(6)
+      .Cone({0, -0.43f, -0.03f}, {0, -0.5f, 0.5f}, 0.2f)
+      .Build();
 }
 
 // A star of so many tips in a ring.
 MeshPtr Emblem(int tips, float innerRadius, Color color = kChalk) {
-  return MeshBuilder().Paint(color).Segments(32).Ring(kZero, 0.225f, 0.245f).Polygon(Outline::Star(tips, 0.19f, innerRadius)).Build();
+  return MeshBuilder()
+      .Paint(color)
+      .Segments(32)
+      .Ring(kZero, 0.225f, 0.245f)
+      .Polygon(Outline::Star(tips, 0.19f, innerRadius))
+      .Build();
 }
 
 MeshPtr BossEmblem() {
   MeshBuilder b;
   b.Paint(Theme::kCoin.WithAlpha(0.75f)).Segments(40).Ring(kZero, 0.44f, 0.47f);
-  b.Polygon({{-0.22f, -0.16f}, {0.22f, -0.16f}, {0.29f, 0.19f}, {0.13f, 0.05f}, {0, 0.27f}, {-0.13f, 0.05f}, {-0.29f, 0.19f}});
+  b.Polygon({{-0.22f, -0.16f},
+             {0.22f, -0.16f},
+             {0.29f, 0.19f},
+             {0.13f, 0.05f},
+             {0, 0.27f},
+             {-0.13f, 0.05f},
+             {-0.29f, 0.19f}});
   return b.Polygon({{-0.22f, -0.25f}, {0.22f, -0.25f}, {0.22f, -0.19f}, {-0.22f, -0.19f}}).Build();
 }
 
@@ -64,12 +88,16 @@ std::vector<GroundTheme> MakeThemes() {
       {"stripe01", "world/stripes", 2, kEarth, stud, 1.2f, star},
       {"dot01", "world/dots", 1.6f, kEarth, stud, 1.2f, star},
       {"ring01", "", 0, kEarth, stud, 1.2f, nullptr},
-      {"boss", "world/cobbles", 2.6f, Color::Hex(0x5d5480), Spike(), 1.3f, BossEmblem()},
-      {"city", "world/paving", 2, Color::Hex(0x8d9bc4), Lamp(), 1.3f, star},
-      {"forest", "world/meadow", 2.4f, Color::Hex(0xa8703f), Fringe(Color::Hex(0x2c9a4b), Color::Hex(0x74d65c), 0.95f, 0.24f, 0.3f), 1.6f, Emblem(8, 0.13f)},
-      {"desert", "world/diamonds", 2, Color::Hex(0xe09a5a), Stud(Color::Hex(0x2fd0c8), 4, 0.24f), 1.1f, Emblem(12, 0.11f)},
-      {"glacier", "world/frost", 3, Color::Hex(0x8fd2f5), Fringe(Color::Hex(0xbdeeff), kWhite, 1.5f, 0.19f, 0.6f), 1.6f, Emblem(6, 0.06f)},
-      {"volcano", "world/cobbles", 2.6f, Color::Hex(0x5f4658), Fringe(Color::Hex(0xff5a1f), Color::Hex(0xffd23a), 1.05f, 0.17f, 1), 2, Emblem(7, 0.1f)},
+      {"boss", "world/cobbles", 2.6f, Color::Hex(0x7a6aae), Spike(), 1.3f, BossEmblem()},
+      {"city", "world/paving", 2, Color::Hex(0xa4b2e6), Lamp(), 1.3f, star},
+      {"forest", "world/meadow", 2.4f, Color::Hex(0xc08448),
+       Fringe(Color::Hex(0x2c9a4b), Color::Hex(0x74d65c), 0.95f, 0.24f, 0.3f), 1.6f, Emblem(8, 0.13f)},
+      {"desert", "world/diamonds", 2, Color::Hex(0xe09a5a), Stud(Color::Hex(0x2fd0c8), 4, 0.24f), 1.1f,
+       Emblem(12, 0.11f)},
+      {"glacier", "world/frost", 3, Color::Hex(0x8fd2f5), Fringe(Color::Hex(0xbdeeff), kWhite, 1.5f, 0.19f, 0.6f), 1.6f,
+       Emblem(6, 0.06f)},
+      {"volcano", "world/cobbles", 2.6f, Color::Hex(0x74506c),
+       Fringe(Color::Hex(0xff5a1f), Color::Hex(0xffd23a), 1.05f, 0.17f, 1), 2, Emblem(7, 0.1f)},
       {"bonus", "world/stripes", 2.4f, kEarth, Bunting(), 1.3f, nullptr},
   };
 }
@@ -78,13 +106,13 @@ std::vector<GroundTheme> MakeThemes() {
 
 GroundColors GroundColors::Of(eMapColor color) {
   constexpr std::pair<uint32_t, uint32_t> kFieldAndEdge[] = {
-      {0xf2cf9b, 0xcf8f52},  // brown
+      {0xf7d59c, 0xd98c45},  // brown
       {0x8fe79c, 0x3fb873},  // green
       {0xffc274, 0xf08a2e},  // orange
       {0xa9e2ff, 0x4aa5ea},  // blue
       {0xffc0b0, 0xea6a62},  // red
       {0xffe98c, 0xf0b232},  // yellow
-      {0xdde2f2, 0x8290c0},  // gray
+      {0xdce6fa, 0x7888d2},  // gray
   };
   const auto [field, edge] = kFieldAndEdge[static_cast<int>(color)];
   return {Color::Hex(field), Color::Hex(edge)};

@@ -27,7 +27,7 @@ struct Family {
 
 void AddField(Node& model, const GroundMeshes& meshes, const GroundTheme& theme, Color color) {
   Material material = Material::Matte();
-  material.glow = 0.5f;
+  material.glow = 0.8f;
   if (!theme.pattern.empty()) material.pattern = Sprite::Load(theme.pattern);
   material.patternSize = theme.patternSize;
   AddMesh(model, "field", material.pattern ? meshes.field : meshes.ringedField, color, material);

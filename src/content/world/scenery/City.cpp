@@ -19,6 +19,7 @@ struct CityLook {
   std::vector<uint32_t> windows;  // each window picks one
   float windowGlow;
   Color roof;
+  Color tiles;  // of the pointed roofs
   Color leaves;
 };
 
@@ -65,10 +66,10 @@ class CityBuilder {
   MeshPtr House(Color wall, int storeys) {
     const float height = storeys * kStorey + 0.3f;
     MeshBuilder b;
-    AddShell(b, wall, Mix(wall, _look.roof, 0.65f), kHouseWidth, 0, height);
+    AddShell(b, wall, Mix(wall, _look.roof, 0.45f), kHouseWidth, 0, height);
     AddWindows(b, kHouseWidth, storeys > 3 ? 1 : 2, 0, storeys, kStorey);
     if (storeys == 2) {
-      b.Glow(0).Paint(wall * Rgb(0xd88a8a)).Flat().Segments(4).At(kZero, {0, 45, 0});
+      b.Glow(0).Paint(Mix(wall, _look.tiles, 0.7f)).Flat().Segments(4).At(kZero, {0, 45, 0});
       return b.Lathe({{kHouseWidth * 0.78f, height}, {0, height + 1.7f}}).Build();
     }
     b.At({0.5f, 0, 0.4f}).Group([&] { AddShell(b, wall, _look.roof, 1.5f, height, height + 0.8f); });
@@ -77,12 +78,12 @@ class CityBuilder {
 
   // Stepped, with a mast; 20 tall.
   MeshPtr Tower(Color wall) {
-    const Color roof = Mix(wall, _look.roof, 0.65f);
+    const Color roof = Mix(wall, _look.roof, 0.45f);
     MeshBuilder b;
     AddShell(b, wall, roof, 7, 0, 15);
     AddWindows(b, 7, 1, 3, 6, 2);
     AddShell(b, wall, roof, 4.6f, 15, 18);
-    AddWindows(b, 4.6f, 1, 15, 1, 3);
+    AddWindows(b, 4.6f, 2, 15, 1, 3);
     return b.Paint(_look.roof, Rgb(0xff6b6b)).Segments(3).Lathe({{0.5f, 18}, {0, 22}}).Build();
   }
 
@@ -154,6 +155,7 @@ void BuildCityByDay(Node& root) {
                      .windows = {0x3f7fd9, 0x3f7fd9, 0x63a8f0},
                      .windowGlow = 0.5f,
                      .roof = kWhite,
+                     .tiles = Rgb(0xff7a5c),
                      .leaves = Rgb(0x62d86a)})
       .Build();
 }
@@ -165,6 +167,7 @@ void BuildCityByNight(Node& root) {
                      .windows = {0xffe066, 0xffe066, 0xffb84d, 0x6ff0ff, 0xff7ad9, 0x23255e, 0x23255e},
                      .windowGlow = 1,
                      .roof = Rgb(0x6668c4),
+                     .tiles = Rgb(0x8a4fc0),
                      .leaves = Rgb(0x2a8f8a)})
       .Build();
 }

@@ -50,7 +50,7 @@ MeshPtr Pyramid() {
   for (int course = -1; course < kCourses; ++course) {
     const bool isCapstone = course == kCourses - 1;
     const float low = static_cast<float>(course) / kCourses, high = low + 1.f / kCourses;
-    b.Paint(Rgb(isCapstone ? 0xffe13d : course % 2 ? 0xf7c98a : 0xeab06e)).Glow(isCapstone ? 0.7f : 0);
+    b.Paint(Rgb(isCapstone ? 0xffe13d : course % 2 ? 0xffc488 : 0xe0905a)).Glow(isCapstone ? 0.7f : 0);
     b.Lathe({{0.7f * (1 - low), 0.66f * low}, {0.7f * std::max(1 - high, 0.f), 0.66f * high}});
   }
   return b.Build();
@@ -73,11 +73,11 @@ Landscape Sands(Node& root, Color hollow, Color crest, const std::vector<MeshPtr
 
   const MeshPtr palm = Palm(), boulder = Boulder();
   land.Scatter({0, 62, 4.2f}, [&](Vec3 place) {
-    if (place.y < 0) return;
-    if (place.y < 0.9f) {
+    if (place.y < -0.3f) return;
+    if (place.y < 1) {
       land.Put(palm, place, land.Between(2.4f, 3.4f));
-    } else if (land.Chance(0.16f)) {
-      land.Put(land.Pick(sights), place, land.Between(1.9f, 2.7f));
+    } else if (land.Chance(0.24f)) {
+      land.Put(land.Pick(sights), place, land.Between(2.2f, 3.1f));
     } else if (land.Chance(0.1f)) {
       land.Put(boulder, place, land.Between(1, 2.2f), hollow * Rgb(0xe0b0a8));
     }
@@ -92,9 +92,9 @@ void AddMonuments(Landscape& land, const MeshPtr& monument, float size) {
       if (place.y > 0.9f) land.Put(monument, Horizontal(place) + kUp, size * scale * land.Between(0.75f, 1.25f));
     });
   };
-  raise(Landscape::Near(19), 1);
+  raise(Landscape::Near(17), 1);
   raise(Landscape::Far(32), 2);
-  raise(Landscape::Skyline(38), 3.6f);
+  raise(Landscape::Skyline(36), 4);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void BuildMesas(Node& root) {
 
 void BuildPyramids(Node& root) {
   Sky::Sunset().Build(root);
-  Landscape land = Sands(root, Rgb(0xb8586a), Rgb(0xf59a5c), {Obelisk(), Palm()});
+  Landscape land = Sands(root, Rgb(0xcf6458), Rgb(0xf7a066), {Obelisk(), Palm()});
   AddMonuments(land, Pyramid(), 11.5f);
 }
 

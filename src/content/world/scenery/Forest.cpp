@@ -39,10 +39,10 @@ void BuildForest(Node& root, const Season& season) {
     land.Put(land.Pick(isPinewood ? season.pines : season.broadleaves), place, size * land.Between(0.8f, 1.25f));
   };
   land.Scatter(Landscape::Near(4.2f), [&](Vec3 place) { plant(place, 3.1f); });
-  land.Scatter(Landscape::Far(8.5f), [&](Vec3 place) { plant(place, 5.5f); });
+  land.Scatter(Landscape::Far(10), [&](Vec3 place) { plant(place, 6); });
 
-  const MeshPtr mountain = Peak(season.meadow, Rgb(0x7f93b8), kWhite);
-  land.Scatter(Landscape::Skyline(30), [&](Vec3 place) { land.Put(mountain, place, {46, land.Between(18, 32), 42}); });
+  const MeshPtr mountain = Peak(season.meadow, Rgb(0x5f7fc0), kWhite);
+  land.Scatter(Landscape::Skyline(26), [&](Vec3 place) { land.Put(mountain, place, {44, land.Between(24, 38), 40}); });
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void BuildSummerForest(Node& root) {
   sky.Build(root);
   BuildForest(root, {.water = Rgb(0x3fbdf5),
                      .bank = Rgb(0xf2e2a0),
-                     .meadow = Rgb(0x2f9c4e),
+                     .meadow = Rgb(0x23a050),
                      .hilltop = Rgb(0x62bd4c),
                      .broadleaves = InColors(RoundTree, {0x4cc744, 0x2fae4f, 0x93d93f, 0x4cc744, 0xffa8cf}),
                      .pines = InColors(Pine, {0x17935f, 0x22a86e})});
@@ -67,10 +67,10 @@ void BuildAutumnForest(Node& root) {
   sky.atmosphere.skyMiddle = Rgb(0xffcfa0);
   sky.atmosphere.skyBottom = Rgb(0xc97f7a);
   sky.Build(root);
-  BuildForest(root, {.water = Rgb(0x2f9fd8),
+  BuildForest(root, {.water = Rgb(0x2fb0f0),
                      .bank = Rgb(0xe8cf96),
-                     .meadow = Rgb(0x7d8434),
-                     .hilltop = Rgb(0xa8923a),
+                     .meadow = Rgb(0x8fa838),
+                     .hilltop = Rgb(0xd0b040),
                      .broadleaves = InColors(RoundTree, {0xf0452c, 0xff8a1f, 0xffc61f, 0xc72f45}),
                      .pines = InColors(Pine, {0x2c7d5a, 0xe8701f})});
   AddWeather(root, "effects/leaf", {Rgb(0xf0452c), Rgb(0xff8a1f), Rgb(0xffc61f)}, 0.3f, 1.1f);

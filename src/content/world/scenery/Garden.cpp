@@ -24,6 +24,25 @@ MeshPtr FlowerBeds(Color one, Color other) {
   return b.Build();
 }
 
+// Giant daisies inside a hedge.
+MeshPtr DaisyBed(Color petals) {
+  std::vector<Vec2> bloom;
+  for (int point = 0; point < 20; ++point) {
+    constexpr Vec2 kPetal[] = {{0.45f, 0}, {1.25f, 14}, {1.5f, 36}, {1.25f, 58}};  // reach, degrees
+    const float angle = (72 * (point / 4) + kPetal[point % 4].y) * kDegToRad;
+    bloom.push_back(Vec2{std::cos(angle), std::sin(angle)} * kPetal[point % 4].x);
+  }
+  MeshBuilder b;
+  b.Segments(10).Paint(Rgb(0x14803f), Rgb(0x22a34e)).Lathe({{5.1f, 0}, {4.7f, 0.8f}, {0, 1}});
+  const auto daisy = [&](Vec3 place) {
+    b.At(place, {10, 25, 0}).Glow(0.7f).Paint(petals).Polygon(bloom);
+    b.Segments(6).Paint(Rgb(0xffb020)).Disc({0, 0.1f, 0}, 0.48f);
+  };
+  b.Radial(5, [&](int) { daisy({0, 1.5f, 3}); });
+  daisy({0, 2, 0});
+  return b.Build();
+}
+
 MeshPtr Orchard(Color blossom) {
   const MeshPtr tree = RoundTree(blossom);
   MeshBuilder b;
@@ -76,6 +95,8 @@ MeshPtr Rainbow() {
 void AddFields(Landscape& land) {
   std::vector<MeshPtr> fields = InColors(Orchard, {0xffa8d2, 0x4cc744});
   fields.push_back(Fountain());
+  std::vector<MeshPtr> nearFields = InColors(DaisyBed, {0xffffff, 0xff7ab8, 0xffe84d, 0xb08bff, 0xff6060});
+  nearFields.insert(nearFields.end(), fields.begin(), fields.end());
   for (const auto& [one, other] :
        {std::pair{0xff5d8f, 0xffffff}, {0xffd93b, 0xff8a3d}, {0xa77bff, 0x6fc8ff}, {0xff5d6c, 0xffd93b}}) {
     fields.push_back(FlowerBeds(Rgb(one), Rgb(other)));
@@ -87,7 +108,8 @@ void AddFields(Landscape& land) {
       if (land.Chance(0.1f)) {
         AddWindmill(land, center, tower, sails);
       } else {
-        land.Put(land.Pick(fields), center, 1).SetLocalEuler({0, (row + column) % 2 ? 90 : 0, 0});
+        const bool isNear = Landscape::DistanceFromPlatforms({center.x, center.z}) < Landscape::kNearReach;
+        land.Put(land.Pick(isNear ? nearFields : fields), center, 1).SetLocalEuler({0, (row + column) % 2 ? 90 : 0, 0});
       }
     }
   }
@@ -101,7 +123,7 @@ void BuildGarden(Node& root) {
   sky.Build(root);
 
   Landscape land(root, 81);
-  land.Plain(Rgb(0x3db552), "world/checks", 2 * kField);
+  land.Plain(Rgb(0x3fbf45), "world/checks", 2 * kField);
   AddFields(land);
 
   const MeshPtr hill = MeshBuilder()
@@ -112,7 +134,7 @@ void BuildGarden(Node& root) {
   land.Scatter({92, 125, 34}, [&](Vec3 place) { land.Put(hill, place, {26, land.Between(12, 22), 24}); });
   const std::vector<MeshPtr> balloons = InColors(HotAirBalloon, {0xff5d8f, 0xffb020, 0x9b6bff});
   land.Scatter({26, 80, 26}, [&](Vec3 place) { land.Float(land.Pick(balloons), place, land.Between(-14, 0), 3.4f); });
-  land.Put(Rainbow(), {-10, 0, 84}, 29).SetLocalEuler(kZero);
+  land.Put(Rainbow(), {-9, 0, 84}, 34).SetLocalEuler(kZero);
 }
 
 }  // namespace App::Content

@@ -21,18 +21,6 @@ MeshPtr Floe() {
   return MeshBuilder().Paint(kIce, kWhite).Glow(0.3f).Extrude(plan, -0.05f, 0.16f).Build();
 }
 
-MeshPtr Crystals(Color color) {
-  MeshBuilder b;
-  b.Paint(color, Mix(color, kWhite, 0.75f)).Glow(0.35f).Flat().Segments(4);
-  const auto shard = [&](Vec3 lean, float size) {
-    b.At(kZero, lean, Vec3{size}).Lathe({{0.15f, -0.2f}, {0.24f, 1}, {0, 1.45f}});
-  };
-  shard({4, 0, 3}, 1);
-  shard({32, 20, 0}, 0.68f);
-  shard({38, 190, 0}, 0.55f);
-  return b.Build();
-}
-
 MeshPtr SnowyPine() {
   MeshBuilder b;
   b.Flat().Segments(6).Paint(Rgb(0x14707f), Rgb(0x2a9a94)).Lathe({{0.5f, 0.05f}, {0, 1}});

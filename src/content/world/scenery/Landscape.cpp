@@ -12,7 +12,7 @@ using Layer::Game::PtPMap;
 
 constexpr float kChainLength = 3 * PtPMap::kPlatformSpacing;
 constexpr Vec2 kChainCenter{PtPMap::kPlatformSidestep / 2, kChainLength / 2};
-constexpr float kHorizon = 230;
+constexpr float kHorizon = 270;
 
 // The terrain's cells, which are small under the platforms and grow towards the horizon.
 constexpr int kHalfColumns = 24;
@@ -26,7 +26,7 @@ float GridLine(int index, int half, float reach) {
 }
 
 Vec2 GridPoint(int column, int row) {
-  const Vec2 place{GridLine(column, kHalfColumns, 170), GridLine(row, kHalfRows, 195)};
+  const Vec2 place{GridLine(column, kHalfColumns, 220), GridLine(row, kHalfRows, 245)};
   const Vec2 wobble{Landscape::Noise(place, 2.3f, 8), Landscape::Noise(place, 2.3f, 9)};
   return kChainCenter + place + wobble * kNearCellSize * 0.3f;
 }
@@ -75,10 +75,11 @@ MeshPtr Landscape::TerrainTile(int firstColumn, int firstRow, const Paint& paint
   const auto addFacet = [&](Vec3 a, Vec3 b, Vec3 c) {
     if (std::max({a.y, b.y, c.y}) <= 0) return;
     const Vec3 normal = Normalized(Cross(b - a, c - a));
-    const float shade = Between(0.975f, 1);
+    const float shade = Between(0.96f, 1);
+    const Color color = paint((a + b + c) / 3.f) * Color{shade, shade, shade};
     for (Vec3 corner : {a, b, c}) {
       indices.push_back(static_cast<uint32_t>(vertices.size()));
-      vertices.push_back({corner, normal, paint(corner) * Color{shade, shade, shade}, 0, 0});
+      vertices.push_back({corner, normal, color, 0.2f, 0});
     }
   };
   for (int z = 0; z < kTileCells; ++z) {
@@ -102,7 +103,7 @@ void Landscape::Scatter(const Belt& belt, const std::function<void(Vec3)>& put) 
 }
 
 Node& Landscape::Put(const MeshPtr& mesh, Vec3 place, Vec3 scale, Color tint) {
-  return AddMesh(_root, "prop", mesh, tint, {.rim = 0.2f, .gloss = 0})
+  return AddMesh(_root, "prop", mesh, tint, {.rim = 0.2f, .gloss = 0, .glow = 0.3f})
       .SetLocalPosition(place)
       .SetLocalEuler({0, Between(0, 360), 0})
       .SetLocalScale(scale);

@@ -27,7 +27,7 @@ class Landscape {
   static constexpr float kFarReach = 95;
   static constexpr Belt Near(float spacing) { return {0, kNearReach, spacing}; }
   static constexpr Belt Far(float spacing) { return {kNearReach, kFarReach, spacing}; }
-  static constexpr Belt Skyline(float spacing) { return {78, 118, spacing}; }
+  static constexpr Belt Skyline(float spacing) { return {70, 112, spacing}; }
 
   using Relief = std::function<float(Vec2 place)>;
   using Paint = std::function<Color(Vec3 place)>;

@@ -22,14 +22,14 @@ std::vector<MeshPtr> InColors(MeshPtr (*model)(Color), std::initializer_list<uin
 MeshPtr RoundTree(Color leaves) {
   MeshBuilder b;
   b.Paint(kBark).Segments(3).Lathe({{0.11f, -0.2f}, {0.07f, 0.45f}});
-  b.Paint(Deepened(leaves), leaves).Glow(0.15f).Flat().Segments(6);
+  b.Paint(Deepened(leaves), leaves).Flat().Segments(7);
   return b.Lathe({{0.3f, 0.35f}, {0.53f, 0.68f}, {0.38f, 1.08f}, {0, 1.24f}}).Build();
 }
 
 MeshPtr Pine(Color needles) {
   MeshBuilder b;
   b.Paint(kBark).Segments(3).Lathe({{0.1f, -0.2f}, {0.08f, 0.3f}});
-  b.Paint(Deepened(needles), needles).Glow(0.15f).Flat().Segments(6);
+  b.Paint(Deepened(needles), needles).Flat().Segments(6);
   return b.Lathe({{0.5f, 0.22f}, {0, 1}}).Lathe({{0.39f, 0.62f}, {0, 1.3f}}).Lathe({{0.27f, 1}, {0, 1.6f}}).Build();
 }
 
@@ -72,6 +72,18 @@ MeshPtr HotAirBalloon(Color stripes) {
   return b.Build();
 }
 
+MeshPtr Crystals(Color color) {
+  MeshBuilder b;
+  b.Paint(color, Mix(color, kWhite, 0.75f)).Glow(0.35f).Flat().Segments(4);
+  const auto shard = [&](Vec3 lean, float size) {
+    b.At(kZero, lean, Vec3{size}).Lathe({{0.15f, -0.2f}, {0.24f, 1}, {0, 1.45f}});
+  };
+  shard({4, 0, 3}, 1);
+  shard({32, 20, 0}, 0.68f);
+  shard({38, 190, 0}, 0.55f);
+  return b.Build();
+}
+
 MeshPtr Boulder() {
   return MeshBuilder()
       .Flat()
@@ -83,14 +95,14 @@ MeshPtr Boulder() {
 
 MeshPtr Cloud() {
   MeshBuilder b;
-  b.Paint(Rgb(0xdfe8ff), kWhite).Glow(0.6f);
+  b.Paint(Rgb(0xdfe8ff), kWhite).Glow(0.7f);
   const auto puff = [&](Vec3 center, float size, int sides) {
     b.Segments(sides).At(center, kZero, Vec3{size});
-    b.Lathe({{0.75f, -0.42f}, {1, 0.05f}, {0.86f, 0.52f}, {0.48f, 0.86f}, {0, 0.96f}});
+    b.Lathe({{0.8f, -0.42f}, {1, 0.05f}, {0.86f, 0.52f}, {0.48f, 0.86f}, {0, 0.96f}});
   };
-  puff({0, 0.04f, 0}, 0.3f, 10);
-  puff({0.33f, 0, 0.05f}, 0.21f, 8);
-  puff({-0.31f, 0, -0.06f}, 0.19f, 8);
+  puff({0, 0.04f, 0}, 0.3f, 12);
+  puff({0.33f, 0, 0.05f}, 0.21f, 9);
+  puff({-0.31f, 0, -0.06f}, 0.19f, 9);
   return b.Build();
 }
 

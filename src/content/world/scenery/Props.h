@@ -18,6 +18,7 @@ MeshPtr Pine(Color needles);
 MeshPtr Palm();
 MeshPtr Cottage(Color roof);
 MeshPtr HotAirBalloon(Color stripes);
+MeshPtr Crystals(Color color);
 // These two are white, to be tinted.
 MeshPtr Boulder();
 MeshPtr Cloud();

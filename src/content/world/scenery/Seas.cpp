@@ -48,7 +48,7 @@ MeshPtr Sailboat(Color hull) {
 
 MeshPtr LilyPad(Color bloom) {
   MeshBuilder b;
-  b.Paint(Rgb(0x2fae5a)).Glow(0.3f);
+  b.Paint(Rgb(0x7ee055)).Glow(0.3f);
   b.Polygon({{0, 0},
              {0.95f, 0.25f},
              {0.6f, 0.8f},
@@ -67,7 +67,7 @@ MeshPtr LilyPad(Color bloom) {
 }
 
 MeshPtr LavaRock(Color rock) {
-  MeshBuilder b = Shore(Rgb(0xffd23a), rock);
+  MeshBuilder b = Shore(Rgb(0xffc93a), rock);
   b.Flat()
       .Segments(5)
       .Paint(rock, Mix(rock, kWhite, 0.2f))
@@ -96,12 +96,12 @@ void BuildOcean(Node& root) {
   const MeshPtr palms = PalmIsland(shallows);
   std::vector<MeshPtr> sights = InColors(Sailboat, {0xf25a5a, 0xff9f2e});
   sights.insert(sights.end(), {palms, palms, palms, Lighthouse(shallows)});
-  AddIslands(sea, sights, 13, Peak(kSand, Rgb(0x3fb860), Rgb(0x86e070)));
+  AddIslands(sea, sights, 11.5f, Peak(kSand, Rgb(0x3fb860), Rgb(0x86e070)));
 }
 
 void BuildLagoon(Node& root) {
   Landscape sea(root, 22);
-  AddWater(sea, Rgb(0x12c2b0), "world/waves");
+  AddWater(sea, Rgb(0x08bcc0), "world/waves");
   std::vector<MeshPtr> sights = InColors(LilyPad, {0xff6fae, 0xffd93b, 0xb98bff});
   sights.push_back(PalmIsland(Rgb(0x86f0d2)));
   AddIslands(sea, sights, 9.5f, Peak(Rgb(0x1f8f6a), Rgb(0x35b56a), Rgb(0x86e070)));
@@ -109,10 +109,10 @@ void BuildLagoon(Node& root) {
 
 void BuildCloudSea(Node& root) {
   Landscape sea(root, 23);
-  sea.Plain(Rgb(0xc5d2f7), "", 1, 1);
+  sea.Plain(Rgb(0xa9c4fb), "", 1, 1);
   const MeshPtr cloud = Cloud();
-  sea.Scatter(Landscape::Near(12), [&](Vec3 place) { sea.Put(cloud, place, sea.Between(10, 15)); });
-  sea.Scatter(Landscape::Far(22), [&](Vec3 place) { sea.Put(cloud, place, sea.Between(19, 28)); });
+  sea.Scatter(Landscape::Near(12.5f), [&](Vec3 place) { sea.Put(cloud, place, sea.Between(9, 13)); });
+  sea.Scatter(Landscape::Far(27), [&](Vec3 place) { sea.Put(cloud, place, sea.Between(19, 28)); });
   const MeshPtr peak = Peak(Rgb(0xc5d2f7), Rgb(0x8b93d6), kWhite);
   sea.Scatter(Landscape::Skyline(40), [&](Vec3 place) { sea.Put(peak, place, sea.Between(24, 36)); });
   const std::vector<MeshPtr> balloons = InColors(HotAirBalloon, {0xff5d7a, 0xffb020, 0x35c3f5});
@@ -121,7 +121,7 @@ void BuildCloudSea(Node& root) {
 
 void BuildLavaSea(Node& root) {
   Landscape sea(root, 24);
-  AddWater(sea, Rgb(0xff7a1a), "world/lava", 1);
+  AddWater(sea, Rgb(0xffb22e), "world/lava", 1);
   AddIslands(sea, InColors(LavaRock, {0x4a3048, 0x63404f}), 10, Peak(Rgb(0x8a3a34), Rgb(0x43304a), Rgb(0xff8a1f)));
 }
 

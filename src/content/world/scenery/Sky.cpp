@@ -19,8 +19,8 @@ Atmosphere Air(uint32_t top, uint32_t middle, uint32_t bottom, uint32_t light, u
   return {.skyTop = Rgb(top),
           .skyMiddle = Rgb(middle),
           .skyBottom = Rgb(bottom),
-          .fog = {{32, 185}},
-          .mist = {{-5, -85}},
+          .fog = {{42, 215}},
+          .mist = {{-8, -190}},
           .light = Rgb(light),
           .shade = Rgb(shade)};
 }
@@ -37,7 +37,7 @@ void AddSun(Node& root, Color color) {
   b.Segments(28).At(kZero, {-90, 0, 0});
   b.Paint(color).Disc(kZero, 8);
   b.Paint(color.WithAlpha(0.3f)).Ring(kZero, 8, 11.5f).Paint(color.WithAlpha(0.14f)).Ring(kZero, 11.5f, 16);
-  AddMesh(root, "sun", b.Build(), kWhite, Heavenly()).SetLocalPosition({17, 13, kFirmament});
+  AddMesh(root, "sun", b.Build(), kWhite, Heavenly()).SetLocalPosition({22, 15, kFirmament});
 }
 
 // One slice of the night, repeated all the way round.
@@ -59,10 +59,18 @@ void AddStars(Node& root) {
 void AddClouds(Node& root, Color color) {
   const MeshPtr cloud = Props::Cloud();
   Landscape air(root, 11);
-  air.Scatter({7, 45, 21},
+  air.Scatter({7, 45, 18},
               [&](Vec3 place) { air.Float(cloud, place, air.Between(-12, -7), air.Between(3, 5), color); });
-  air.Scatter({55, 110, 42},
-              [&](Vec3 place) { air.Put(cloud, place + kUp * air.Between(22, 42), air.Between(11, 17), color); });
+  // The high ones stand in a ring, side-on to the platforms.
+  const Material sunlit{.rim = 0, .gloss = 0, .glow = 1, .fog = false};
+  for (float bearing = -6; bearing < 350; bearing += air.Between(14, 20)) {
+    const Quat turn = AngleAxis(bearing, kUp);
+    const Vec3 place = turn * Vec3{0, air.Between(34, 52), air.Between(85, 115)} + kForward * 22.f;
+    AddMesh(air.Root(), "cloud", cloud, color, sunlit)
+        .SetLocalPosition(place)
+        .SetLocalRotation(turn)
+        .SetLocalScale(air.Between(11, 17));
+  }
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ Sky Sky::Dawn() { return {Air(0xffe0e6, 0xffb3d1, 0xb994f2, 0xfff8f4, 0xb9a8dc),
 
 Sky Sky::Sunset() { return {Air(0xffdd94, 0xffa56e, 0xe8689a, 0xfff5e6, 0xb99cc8), Rgb(0xffe6d2), Rgb(0xfff6c2)}; }
 
-Sky Sky::Night() { return {Air(0x2b2a78, 0x45389c, 0x221f63, 0xf4f2ff, 0x9694d8), Rgb(0x8a82d8), Rgb(0xfff7d6), true}; }
+Sky Sky::Night() { return {Air(0x2b2a78, 0x45389c, 0x221f63, 0xf4f2ff, 0x9694d8), Rgb(0x6f66c4), Rgb(0xfff7d6), true}; }
 
 void Sky::Build(Node& root) const {
   root.AddChild("air").Add<Environment>().atmosphere = atmosphere;

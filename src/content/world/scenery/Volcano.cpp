@@ -34,7 +34,7 @@ MeshPtr Crater(Color rock, Color dust) {
 
 MeshPtr BasaltColumns() {
   MeshBuilder b;
-  b.Flat().Segments(6).Paint(Rgb(0xd8502a), Rgb(0x5a4466));
+  b.Flat().Segments(6).Paint(Rgb(0x2e1c3a), Rgb(0x8a6494));
   for (Vec3 top : {Vec3{0, 1, 0.2f}, {0.34f, 0.68f, -0.2f}, {-0.3f, 0.42f, -0.2f}}) {
     b.Lathe({{0.28f, -0.6f}, {0.28f, top.y}, {0, top.y}}, Horizontal(top));
   }
@@ -75,19 +75,22 @@ void BuildWasteland(Node& root, Sky sky, const Wasteland& look) {
   AddWeather(root, "effects/sparkle", {kLava, kWhiteHot}, 0.24f, -1.3f);
 
   Landscape land(root, 71);
-  Scroll(land.Plain(kLava, "world/lava", 10, 1), {0, 0, -10}, 24);
+  Scroll(land.Plain(Rgb(0xffb22e), "world/lava", 10, 1), {0, 0, -10}, 24);
   const auto crust = [width = look.lavaWidth](Vec2 place) {
-    const float bank = std::abs(Landscape::Noise(place, 36, 6)) - width;
+    const float bank = std::abs(Landscape::Noise(place, 29, 6)) - width;
     return std::min(bank * 14, 1.3f + bank * 3 + 0.7f * Landscape::Noise(place, 7));
   };
   land.Terrain(crust, [&](Vec3 place) {
-    return place.y < 0.2f ? Rgb(0xd8402a) : Mix(look.rock, look.dust, InverseLerp(1, 3.5f, place.y));
+    return place.y < 0.3f ? Mix(look.rock, Rgb(0xd8402a), 0.4f)
+                          : Mix(look.rock, look.dust, InverseLerp(1, 3.5f, place.y));
   });
 
-  const MeshPtr boulder = Boulder(), crater = Crater(look.rock, look.dust);
+  const MeshPtr boulder = Boulder(), crater = Crater(look.rock, look.dust), embers = Crystals(Rgb(0xff5a1a));
   land.Scatter({0, 64, 5}, [&](Vec3 place) {
     if (place.y > 0 && land.Chance(0.35f)) {
       land.Put(look.growth, place, land.Between(2, 3.2f));
+    } else if (place.y > 0 && land.Chance(0.25f)) {
+      land.Put(embers, place, land.Between(1.3f, 2.2f), Rgb(0xffe890));
     } else if (land.Chance(0.25f)) {
       land.Put(boulder, {place.x, std::max(place.y, 0.f), place.z}, land.Between(1.2f, 2.6f), look.rock);
     }
@@ -99,7 +102,7 @@ void BuildWasteland(Node& root, Sky sky, const Wasteland& look) {
   };
   erupt(Landscape::Near(24), 11);
   erupt(Landscape::Far(40), 24);
-  erupt(Landscape::Skyline(50), 48);
+  erupt(Landscape::Skyline(42), 54);
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ void BuildLavaField(Node& root) {
   sky.atmosphere.skyTop = Rgb(0xff9a52);
   sky.atmosphere.skyMiddle = Rgb(0xc9413f);
   sky.atmosphere.skyBottom = Rgb(0x6a1f48);
-  BuildWasteland(root, sky, {Rgb(0x3d2440), Rgb(0x6a3c52), Rgb(0x8f5560), 0.27f, BasaltColumns()});
+  BuildWasteland(root, sky, {Rgb(0x4a2a50), Rgb(0x74446a), Rgb(0xa8666a), 0.36f, BasaltColumns()});
 }
 
 void BuildAshField(Node& root) {
@@ -119,7 +122,7 @@ void BuildAshField(Node& root) {
   sky.atmosphere.skyBottom = Rgb(0x2a2440);
   sky.sun = Rgb(0xff8a5c);
   sky.stars = false;
-  BuildWasteland(root, sky, {Rgb(0x443f58), Rgb(0x7d7a94), Rgb(0x7d7490), 0.13f, CharredTree()});
+  BuildWasteland(root, sky, {Rgb(0x443f58), Rgb(0x7d7a94), Rgb(0x7d7490), 0.18f, CharredTree()});
 }
 
 }  // namespace App::Content
