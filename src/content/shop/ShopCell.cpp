@@ -32,7 +32,7 @@ void BuildShopCell(Ui cell) {
   const Ui face = card.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(kWhite, Theme::kMist);
   card.Add<Button>().tinted = face.Get<Graphic>();
   wrap.Child("Cut").Inset(3, 6, 3, 2).Mask().Child("Img").Picture();
-  wrap.Child("Mask").Round(Theme::kInk.WithAlpha(0.5f), kRadius);
+  wrap.Child("Mask").Round(Color::Hex(0x232f7a, 0.52f), kRadius);
 
   AddFrame(wrap, "ActiveSubFrame", Theme::kCoin);
   const Ui tick = AddFrame(wrap, "ActiveFrame", Theme::kGo).Child("Tick", Anchor::kTopRight, {-9, -9}, {26, 26});

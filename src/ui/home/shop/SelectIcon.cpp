@@ -27,11 +27,6 @@ void SelectIcon::SetImage(Sprite sprite) {
   if (Image* image = _objSelectImg.Get(this)) image->sprite = std::move(sprite);
 }
 
-bool SelectIcon::GetIsMasked() const {
-  const Node* mask = _objMask.Get(this);
-  return mask && mask->IsActiveSelf();
-}
-
 void SelectIcon::Show(const ObjectItem<Node>& part, bool active) const {
   if (Node* node = part.Get(this)) node->SetActive(active);
 }

@@ -20,7 +20,6 @@ class SelectIcon : public ManagedMonoUpdater {
   void SetActiveMask(bool active) { Show(_objMask, active); }
   void SetActiveLockIcon(bool active) { Show(_objLock, active); }
   void SetImage(Sprite sprite);
-  bool GetIsMasked() const;
 
   Action onClick;
 
