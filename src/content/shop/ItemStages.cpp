@@ -32,7 +32,8 @@ struct Framing {
 MeshPtr PedestalMesh() {
   MeshBuilder b;
   b.Segments(48);
-  b.Paint(Color::Hex(0x3f2390), Color::Hex(0x6f42d6)).Lathe({{0, -0.24f}, {0.78f, -0.24f}, {0.78f, -0.15f}, {0, -0.15f}});
+  b.Paint(Color::Hex(0x3f2390), Color::Hex(0x6f42d6))
+      .Lathe({{0, -0.24f}, {0.78f, -0.24f}, {0.78f, -0.15f}, {0, -0.15f}});
   b.Paint(Color::Hex(0xc9d6f2), kWhite).Lathe({{0.66f, -0.15f}, {0.66f, 0}, {0, 0}});
   b.Paint(Theme::kCoin).Torus({0, -0.015f, 0}, 0.66f, 0.03f, 8);
   b.Glow(1).Paint(Color::Hex(0xfff1a6)).Segments(8).Radial(18, [&](int) { b.Sphere({0, -0.145f, 0.72f}, 0.022f); });

@@ -1,6 +1,5 @@
-#include "content/widgets/Widgets.h"
-
 #include "content/kit/Icons.h"
+#include "content/widgets/Widgets.h"
 #include "data/GlobalModel.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -126,8 +125,9 @@ TEST_F(Widgets, TheFitsFollowTheScreensShape) {
     float fov;
     float innerScale;
   };
-  for (const Case& c : {Case{540, 960, 3, 60, 1}, Case{500, 1000, 3.375f, 68.46f, 1}, Case{700, 1000, 2.411f, 47.38f, 0.8036f},
-                        Case{750, 1000, 3, 60, 0.75f}, Case{100, 1000, 16.875f, 170, 1}}) {
+  for (const Case& c :
+       {Case{540, 960, 3, 60, 1}, Case{500, 1000, 3.375f, 68.46f, 1}, Case{700, 1000, 2.411f, 47.38f, 0.8036f},
+        Case{750, 1000, 3, 60, 0.75f}, Case{100, 1000, 16.875f, 170, 1}}) {
     SCOPED_TRACE(c.width);
     Screen::Resize(c.width, c.height);
     RunFrames(12);

@@ -48,7 +48,8 @@ TEST_F(HomeScreen, TheLevelUpButtonShowsWhetherItCanBePaid) {
     bool canPress;
     bool showsPrice;
   };
-  for (const Case& c : {Case{maxLevel - 1, 0, true, true}, Case{maxLevel - 1, -1, false, true}, Case{maxLevel, 0, false, false}}) {
+  for (const Case& c :
+       {Case{maxLevel - 1, 0, true, true}, Case{maxLevel - 1, -1, false, true}, Case{maxLevel, 0, false, false}}) {
     SCOPED_TRACE(fmt::format("level {}, {} spare", c.level, c.spareCoins));
     User().TotalUserLevel = c.level;
     const int price = GlobalModel::SettingDataModel().TotalLevelUpPrice(c.level + 1);

@@ -43,7 +43,9 @@ class Shop : public HomeRun {
     return dots;
   }
   static Node& Turntable(const std::string& path) { return Commands::FindNode("AvatarShowRoom").Require(path); }
-  static std::string ModelOnTurntable() { return Turntable("Actors/pool").Child(0).Require("root/body").Child(0).Name(); }
+  static std::string ModelOnTurntable() {
+    return Turntable("Actors/pool").Child(0).Require("root/body").Child(0).Name();
+  }
   static auto IsModelOf(const std::string& key) {
     return testing::StartsWith(GlobalModel::AvatarListModel().GetAvatar(key)->avatar);
   }
@@ -128,7 +130,8 @@ TEST_F(Shop, CoinsMakeTheRandomUnlockPayableAndTheRevealCoversTheShop) {
   const int coinsBefore = User().Coin;
   Tap("GetCoinButton");
   Run(10);
-  EXPECT_THAT(std::stoi(TextOf("SafeArea/Coin/Count")), testing::AllOf(testing::Gt(coinsBefore), testing::Lt(User().Coin)));
+  EXPECT_THAT(std::stoi(TextOf("SafeArea/Coin/Count")),
+              testing::AllOf(testing::Gt(coinsBefore), testing::Lt(User().Coin)));
   EXPECT_TRUE(CanPress("RandomUnLockButton") && Shows("Tabs/Button/Badge"));
 
   Tap("RandomUnLockButton");
@@ -152,7 +155,8 @@ TEST_F(Shop, TheLastRandomItemTakesTheButtonAndTheBadgeWithIt) {
   Start(kArena, [] {
     User().Coin = 1'000'000;
     const auto weapons = ShopStock::ItemsOf(eSkinSelectMode::Weapon);
-    for (const auto& item : std::span(weapons).first(weapons.size() - 1)) GlobalModel::UserDataModel().AddHavingWeapon(item.key);
+    for (const auto& item : std::span(weapons).first(weapons.size() - 1))
+      GlobalModel::UserDataModel().AddHavingWeapon(item.key);
   });
   Open();
   Tap("Tabs/Button (1)");
@@ -164,7 +168,8 @@ TEST_F(Shop, TheLastRandomItemTakesTheButtonAndTheBadgeWithIt) {
 
 TEST_F(Shop, OffersDimWithoutAVideoAndAClaimedPrizeLosesItsMarks) {
   Start(R"({"ads": "none"})");
-  const auto& prize = *std::ranges::find(GlobalModel::PercentBonusModel().Prizes, ePrizeType::Actor, &Data::PrizeDef::PrizeType);
+  const auto& prize =
+      *std::ranges::find(GlobalModel::PercentBonusModel().Prizes, ePrizeType::Actor, &Data::PrizeDef::PrizeType);
   GlobalModel::SetProgressPercentBonus(prize, 1);
   const auto items = ShopStock::ItemsOf(eSkinSelectMode::SpActor);
   const int index = static_cast<int>(std::ranges::find(items, prize.Key, &ShopStock::Item::key) - items.begin());
