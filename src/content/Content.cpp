@@ -3,6 +3,7 @@
 #include "content/MainScene.h"
 #include "content/services/ServiceScreens.h"
 #include "content/splash/Splash.h"
+#include "content/world/BattleWorlds.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/Prelude.h"
@@ -37,6 +38,8 @@ void RegisterServiceScreens() {
 
 void Register() {
   SetLayerMatrix();
+  Templates::Register("Platform/GameWorld", BuildPlatformWorld);
+  Templates::Register("Arena/GameWorld", BuildArenaWorld);
   RegisterServiceScreens();
   Scenes::Register("VeskSplash", BuildSplash);
   Scenes::Register("MainScene", BuildMainScene);

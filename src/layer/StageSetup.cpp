@@ -61,6 +61,19 @@ void SetWeaponSkin(ActorParam& param, const Data::WeaponAvatarSetDef& skin) {
   param.weapon_avater_name_end = skin.end;
 }
 
+void DressAsSaved(ActorParam& player) {
+  player.avatar_name = Skin(GlobalModel::User().AvatarName).avatar;
+  SetWeaponSkin(player, WeaponSkin(GlobalModel::User().WeaponAvatarName));
+}
+
+void SetPlayerStats(ActorParam& player, const Data::ActorLevelData& powerRow, const Data::ActorLevelData& speedRow) {
+  player.power = powerRow.power;
+  player.critical_power = powerRow.critical_power;
+  player.rot_speed = speedRow.rot_speed;
+  player.recover_speed = speedRow.recover_speed;
+  player.rush_power = speedRow.rush_power;
+}
+
 ActorParam BlankEnemy(bool isSwing) {
   ActorParam enemy;
   enemy.isSwing = isSwing;

@@ -14,6 +14,9 @@ namespace App::Layer::Game::StageSetup {
 const Data::ActorAvatarSetDef& Skin(std::string_view key);
 const Data::WeaponAvatarSetDef& WeaponSkin(std::string_view key);
 void SetWeaponSkin(Actor::ActorParam& param, const Data::WeaponAvatarSetDef& skin);
+void DressAsSaved(Actor::ActorParam& player);
+void SetPlayerStats(Actor::ActorParam& player, const Data::ActorLevelData& powerRow,
+                    const Data::ActorLevelData& speedRow);
 
 // What an opponent's record starts from: one weapon shape, kept for the whole fight.
 Actor::ActorParam BlankEnemy(bool isSwing);

@@ -55,7 +55,7 @@ struct LevelData {
   // What building a level needs to know of the map's scenery.
   class IMapDataAccess {
    public:
-    virtual std::vector<App::BgInfo> FindBgInfos(std::string_view styleName) const = 0;
+    virtual std::vector<::App::BgInfo> FindBgInfos(std::string_view styleName) const = 0;
     virtual std::string FindSkyNameFromColor(std::string_view skyColor) const = 0;
     virtual std::string FindSeaNameFromColor(std::string_view seaColor) const = 0;
 
@@ -71,7 +71,7 @@ struct LevelData {
   std::string SkyName;
   bool IsKey = false;
   // When there is one, it takes the place of sea and sky.
-  std::optional<App::BgInfo> BgInfo;
+  std::optional<::App::BgInfo> BgInfo;
   std::string BonusLevelBreakableName;
   bool IsBonusLevelBreakable = false;
   std::vector<PlatformData> PlatformDataArray;

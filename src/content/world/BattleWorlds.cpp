@@ -1,0 +1,85 @@
+#include "content/world/BattleWorlds.h"
+
+#include "content/effects/BattleEffects.h"
+#include "content/effects/Rescue.h"
+#include "content/fighters/Actors.h"
+#include "content/world/Maps.h"
+#include "content/world/MowingField.h"
+#include "engine/render/Camera.h"
+#include "foundation/scene/Layers.h"
+#include "layer/arena/GameWorld.h"
+#include "layer/platform/PtPGameWorld.h"
+#include "layer/world/GameEffectMgr.h"
+#include "ui/battle/VSCameraV6.h"
+
+namespace App::Content {
+namespace {
+
+using namespace Layer::Game;
+
+// A camera that looks along +z at a point, from above and behind it.
+struct Framing {
+  Vec3 lookAt{0};
+  float pitch = 0;
+  float distance = 0;
+  float fieldOfView = 50;
+};
+
+// Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
+constexpr Framing kFight{{0, 0, 0.3f}, 40, 11.5f, 46};
+// The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
+constexpr Framing kWinBesideCage{{0.3f, 0.6f, 0}, 12, 5.6f};
+constexpr Framing kDance{{0, 0.65f, 0}, 12, 5.6f};
+// These are flown and aimed by the events.
+constexpr Framing kFree{};
+constexpr Framing kKnockOut{.fieldOfView = 34};
+
+Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
+  const Quat rotation = Euler(framing.pitch, 0, 0);
+  Node& node = parent.AddChild(std::move(name));
+  node.SetLocalRotation(rotation).SetLocalPosition(framing.lookAt - rotation * kForward * framing.distance);
+  Camera& camera = node.Add<Camera>();
+  camera.fieldOfView = framing.fieldOfView;
+  camera.cullingMask = Layers::kWorldMask;
+  return node;
+}
+
+void AddView(Node& env, std::string name, const Framing& framing) {
+  AddCamera(env.AddChild(std::move(name)).SetActive(false), "Camera", framing);
+}
+
+// Gives "GameEnv", for the mode's own views.
+Node& AddSharedParts(Node& world) {
+  Node& effects = world.AddChild("GameEffectMgr");
+  effects.Add<GameEffectMgr>();
+  BuildBattleEffects(effects);
+  BuildActors(world.AddChild("Actors"));
+
+  Node& env = world.AddChild("GameEnv");
+  Node& pivot = env.AddChild("CenterPos");
+  AddCamera(pivot.AddChild("Offset"), "Main Camera", kFight).Add<UI::VSCameraV6>().center_pos = pivot;
+  AddView(env, "HRViewV4", kKnockOut);
+  return env;
+}
+
+}  // namespace
+
+void BuildPlatformWorld(Node& world) {
+  world.Add<PtPGameWorld>();
+  BuildPlatformMap(world.AddChild("Map"));
+  BuildMowingField(world.AddChild("BonusBreakables"));
+  BuildRescue(world.AddChild("GirlInPrison"));
+  Node& env = AddSharedParts(world);
+  AddView(env, "GameInView", kFree);
+  AddView(env, "MovePlatformView", kFree);
+  AddView(env, "WinViewPtP", kWinBesideCage);
+  AddView(env, "LoseViewPtP", kDance);
+}
+
+void BuildArenaWorld(Node& world) {
+  world.Add<GameWorld>();
+  BuildArenaMap(world.AddChild("Map"));
+  AddView(AddSharedParts(world), "WinView", kDance);
+}
+
+}  // namespace App::Content
