@@ -26,7 +26,7 @@ MeshPtr RingedField(const std::vector<Vec2>& field) {
   for (Vec2& point : bullseye) point /= kRings;
   b.Polygon(bullseye);
   for (int ring = 1; ring < kRings; ++ring) {
-    b.Paint(Gray(ring % 2 ? 0.92f : 1))
+    b.Paint(Gray(ring % 2 ? 1.1f : 1))
         .Loft({Loop(field, 0, (ring + 1.f) / kRings), Loop(field, 0, 1.f * ring / kRings)});
   }
   return b.Build();

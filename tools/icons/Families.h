@@ -1,0 +1,10 @@
+#pragma once
+
+namespace App::Icons {
+
+// One for each background of the platform mode, and one for its open sea.
+void MakeAreaIcons();
+// One for each arena map.
+void MakeMapIcons();
+
+}  // namespace App::Icons
