@@ -34,8 +34,8 @@ struct View {
   Vec3 position;
   Vec3 euler;
 };
-constexpr View kFight{{0, 11, -12}, {46, 0, 0}};
-constexpr View kFightAtTheRim{{-4.5f, 11, 8.5f}, {46, 130, 0}};
+constexpr View kFight{{0, 7.4f, -10.3f}, {40, 0, 0}};
+constexpr View kFightAtTheRim{{-3.8f, 7.4f, 3.5f}, {40, 130, 0}};
 constexpr View kFlyOver{{0, 4, -12}, {15, 0, 0}};
 constexpr View kClose{{0, 2, -6.5f}, {6, 0, 0}};
 constexpr View kAbove{{0, 26, -18}, {56, 0, 0}};

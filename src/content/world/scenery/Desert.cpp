@@ -100,10 +100,7 @@ void AddMonuments(Landscape& land, const MeshPtr& monument, float size) {
 }  // namespace
 
 void BuildMesas(Node& root) {
-  Sky sky = Sky::Day();
-  sky.atmosphere.skyTop = Rgb(0xa6e6f5);
-  sky.atmosphere.skyMiddle = Rgb(0xffdfae);
-  sky.atmosphere.skyBottom = Rgb(0xf09a62);
+  Sky sky = Sky::Day().Repainted(0xa6e6f5, 0xffdfae, 0xf09a62);
   sky.atmosphere.shade = Rgb(0xb8a0c8);
   sky.Build(root);
   Landscape land = Sands(root, Rgb(0xe07f3f), Rgb(0xffb562), {Cactus()});

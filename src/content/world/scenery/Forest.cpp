@@ -48,11 +48,7 @@ void BuildForest(Node& root, const Season& season) {
 }  // namespace
 
 void BuildSummerForest(Node& root) {
-  Sky sky = Sky::Day();
-  sky.atmosphere.skyTop = Rgb(0xd8f8f0);
-  sky.atmosphere.skyMiddle = Rgb(0x8fdfdc);
-  sky.atmosphere.skyBottom = Rgb(0x3aa9b4);
-  sky.Build(root);
+  Sky::Day().Repainted(0xd8f8f0, 0x8fdfdc, 0x3aa9b4).Build(root);
   BuildForest(root, {.water = Rgb(0x3fbdf5),
                      .bank = Rgb(0xf2e2a0),
                      .meadow = Rgb(0x23a050),
@@ -62,11 +58,7 @@ void BuildSummerForest(Node& root) {
 }
 
 void BuildAutumnForest(Node& root) {
-  Sky sky = Sky::Dawn();
-  sky.atmosphere.skyTop = Rgb(0xfff0c8);
-  sky.atmosphere.skyMiddle = Rgb(0xffcfa0);
-  sky.atmosphere.skyBottom = Rgb(0xc97f7a);
-  sky.Build(root);
+  Sky::Dawn().Repainted(0xfff0c8, 0xffcfa0, 0xc97f7a).Build(root);
   BuildForest(root, {.water = Rgb(0x2fb0f0),
                      .bank = Rgb(0xe8cf96),
                      .meadow = Rgb(0x8fa838),

@@ -41,11 +41,7 @@ MeshPtr Igloo() {
 }  // namespace
 
 void BuildGlacier(Node& root) {
-  Sky sky = Sky::Day();
-  sky.atmosphere.skyTop = Rgb(0xe2e4ff);
-  sky.atmosphere.skyMiddle = Rgb(0x9fbdf7);
-  sky.atmosphere.skyBottom = Rgb(0x5577e0);
-  sky.Build(root);
+  Sky::Day().Repainted(0xe2e4ff, 0x9fbdf7, 0x5577e0).Build(root);
   AddWeather(root, "effects/flake", {kWhite}, 0.13f, 1);
 
   Landscape land(root, 61);

@@ -83,6 +83,14 @@ Sky Sky::Sunset() { return {Air(0xffdd94, 0xffa56e, 0xe8689a, 0xfff5e6, 0xb99cc8
 
 Sky Sky::Night() { return {Air(0x2b2a78, 0x45389c, 0x221f63, 0xf4f2ff, 0x9694d8), Rgb(0x6f66c4), Rgb(0xfff7d6), true}; }
 
+Sky Sky::Repainted(uint32_t top, uint32_t middle, uint32_t bottom) const {
+  Sky sky = *this;
+  sky.atmosphere.skyTop = Rgb(top);
+  sky.atmosphere.skyMiddle = Rgb(middle);
+  sky.atmosphere.skyBottom = Rgb(bottom);
+  return sky;
+}
+
 void Sky::Build(Node& root) const {
   root.AddChild("air").Add<Environment>().atmosphere = atmosphere;
   AddClouds(root, clouds);

@@ -15,6 +15,8 @@ struct Sky {
   static Sky Sunset();
   static Sky Night();
 
+  // The same light and clouds under another gradient.
+  Sky Repainted(uint32_t top, uint32_t middle, uint32_t bottom) const;
   // Adds it all to `root`.
   void Build(Node& root) const;
 

@@ -108,18 +108,12 @@ void BuildWasteland(Node& root, Sky sky, const Wasteland& look) {
 }  // namespace
 
 void BuildLavaField(Node& root) {
-  Sky sky = Sky::Sunset();
-  sky.atmosphere.skyTop = Rgb(0xff9a52);
-  sky.atmosphere.skyMiddle = Rgb(0xc9413f);
-  sky.atmosphere.skyBottom = Rgb(0x6a1f48);
+  Sky sky = Sky::Sunset().Repainted(0xff9a52, 0xc9413f, 0x6a1f48);
   BuildWasteland(root, sky, {Rgb(0x4a2a50), Rgb(0x74446a), Rgb(0xa8666a), 0.36f, BasaltColumns()});
 }
 
 void BuildAshField(Node& root) {
-  Sky sky = Sky::Night();
-  sky.atmosphere.skyTop = Rgb(0x8a5f78);
-  sky.atmosphere.skyMiddle = Rgb(0x54446a);
-  sky.atmosphere.skyBottom = Rgb(0x2a2440);
+  Sky sky = Sky::Night().Repainted(0x8a5f78, 0x54446a, 0x2a2440);
   sky.sun = Rgb(0xff8a5c);
   sky.stars = false;
   BuildWasteland(root, sky, {Rgb(0x443f58), Rgb(0x7d7a94), Rgb(0x7d7490), 0.18f, CharredTree()});
