@@ -111,11 +111,12 @@ void CameraView::AddMesh(const Mesh& mesh, const Material& material, const Mat4&
   const float distance = DistanceTo(center);
   if (material.fog && _atmosphere.fog && distance - radius > _atmosphere.fog->end) return;
 
-  MeshBatch single{&mesh, &material, glm::determinant(glm::mat3{world}) < 0, distance};
+  // Opaque meshes are ordered by their far side, so that a sea is painted after all that stands before it.
+  MeshBatch single{&mesh, &material, glm::determinant(glm::mat3{world}) < 0, distance + radius};
   const MeshBatch::Instance instance{glm::mat4x3{world}, color};
   if (material.blend == Blend::Opaque) {
     MeshBatch& batch = OpaqueBatch(single);
-    batch.distance = std::min(batch.distance, distance);
+    batch.distance = std::min(batch.distance, single.distance);
     batch.instances.push_back(instance);
   } else if (color.a > 0) {
     single.instances.push_back(instance);

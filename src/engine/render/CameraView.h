@@ -26,7 +26,7 @@ struct MeshBatch {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   bool mirrored = false;
-  float distance = 0;  // of the nearest
+  float distance = 0;  // to the far side of the nearest
   std::vector<Instance> instances;
 };
 

@@ -89,7 +89,7 @@ std::vector<GroundTheme> MakeThemes() {
       {"dot01", "world/dots", 1.6f, kEarth, stud, 1.2f, star},
       {"ring01", "", 0, kEarth, stud, 1.2f, nullptr},
       {"boss", "world/cobbles", 2.6f, Color::Hex(0x7a6aae), Spike(), 1.3f, BossEmblem()},
-      {"city", "world/paving", 2, Color::Hex(0xa4b2e6), Lamp(), 1.3f, star},
+      {"city", "world/paving", 2, Color::Hex(0xa4b2e6), Lamp(), 1.3f, Emblem(5, 0.085f, Color::Hex(0x5f8ff0, 0.3f))},
       {"forest", "world/meadow", 2.4f, Color::Hex(0xc08448),
        Fringe(Color::Hex(0x2c9a4b), Color::Hex(0x74d65c), 0.95f, 0.24f, 0.3f), 1.6f, Emblem(8, 0.13f)},
       {"desert", "world/diamonds", 2, Color::Hex(0xe09a5a), Stud(Color::Hex(0x2fd0c8), 4, 0.24f), 1.1f,

@@ -93,8 +93,8 @@ void AddMonuments(Landscape& land, const MeshPtr& monument, float size) {
     });
   };
   raise(Landscape::Near(17), 1);
-  raise(Landscape::Far(32), 2);
-  raise(Landscape::Skyline(36), 4);
+  raise({52, 78, 30}, 1.9f);
+  raise({88, 122, 38}, 4.2f);
 }
 
 }  // namespace
