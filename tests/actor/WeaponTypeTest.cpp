@@ -17,8 +17,12 @@ TEST_F(WeaponTypeTest, ShortWeaponsSpinFasterInBothModes) {
     eMultiWeaponType type;
     bool platform;
     float reach, turnsPerSecond;
-  } cases[] = {{RightRotate, true, 0.05f, 7.3f},  {LeftRotate, true, 0.2f, -6.6f},  {RightRotate, false, 1.2f, 1},
-               {RightDoubleSword, true, 1, 1},    {LeftDoubleSword, true, 0.5f, -4.5f}, {BonusRotate, true, 1, -1},
+  } cases[] = {{RightRotate, true, 0.05f, 7.3f},
+               {LeftRotate, true, 0.2f, -6.6f},
+               {RightRotate, false, 1.2f, 1},
+               {RightDoubleSword, true, 1, 1},
+               {LeftDoubleSword, true, 0.5f, -4.5f},
+               {BonusRotate, true, 1, -1},
                {Sword, true, 0.5f, 0}};
   for (const auto& test : cases) {
     ActorParam player = Duel::Player(test.type);
@@ -131,6 +135,30 @@ TEST_F(WeaponTypeTest, ChangingTypeMidFightRearrangesTheSameShape) {
   EXPECT_THAT(Horizontal(Weapon(0).GetStart()->Position() - Position()), IsNear(Vec3(0.5f, 0, 0), 1e-4f));
   EXPECT_THAT(Horizontal(Weapon(1).GetStart()->Position() - Position()), IsNear(Vec3(-0.5f, 0, 0), 1e-4f));
   EXPECT_NEAR(NextTurn(), 4.5f * 6, 0.05f);
+}
+
+TEST_F(WeaponTypeTest, OnlyAWeaponThatFliesNowIgnoresBlows) {
+  FightAlone(Duel::Player(RightMiniFunnel4));
+  for (const auto& [type, flies] : {std::pair{LeftDoubleSword, false}, {LeftBoomerang, true}, {Spear, false}}) {
+    duel->Factory().ChangeActorAiWeaponType(duel->Fighter(), type);
+    for (int i = 0; i < ShownWeapons(); ++i) EXPECT_EQ(Weapon(i).Pieces().front()->disableSelfKnockBack, flies);
+  }
+}
+
+TEST_F(WeaponTypeTest, SwordsRedrawnAfterAFallOrDuringOneAreRaisedIntoTheHands) {
+  FightAlone(Duel::Player(RightDoubleSword), Bar(0.3f));
+  RunFrames(2);
+  for (float reach : {0.9f, 0.5f}) {
+    duel->Ai().Knockback(kZero, kZero, false, 1000.f, false);
+    RunFrames(15);
+    duel->Ai().CreateWeapon(Bar(reach));
+    EXPECT_THAT(Weapon().GetNode().LocalRotation() * kRight, IsNear(kUp, 1e-3f)) << "it still lies";
+
+    duel->PlatformAi().ResetDown();
+    RunFrames(15);
+    const Vec3 hand = duel->Fighter().TransformForRotation().TransformPoint({0.5f, 0, 0});
+    EXPECT_THAT(Horizontal(Weapon().GetStart()->Position()), IsNear(hand, 1e-3f));
+  }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ void PtPAI_Target_MultiWeapon::SetAi(eMultiWeaponType weaponType) {
   if (!_backupAi.HasBody()) return;
   WeaponSet().ResetAllPcWeaponLocalTransform();
   WeaponSet().ResetAllPcWeaponActiveStatus();
+  // A weapon that flew by itself felt no blows; one that is held again must.
+  for (const auto& weapon : WeaponSet().PCWeapons()) weapon->SetDisableKnockBackWeapon(false);
   if (_currentAi) _backupAi.SendEventsFromBackData(*_currentAi);
 }
 
@@ -152,7 +154,9 @@ void PtPAI_Target_MultiWeapon::ExecManagedFixedUpdate() {
   }
 }
 
-float PtPAI_Target_MultiWeapon::Update_AccelSpeed() { return IsDownStatus() ? 0 : std::max(move_speed, MinSpeedAccel()); }
+float PtPAI_Target_MultiWeapon::Update_AccelSpeed() {
+  return IsDownStatus() ? 0 : std::max(move_speed, MinSpeedAccel());
+}
 
 void PtPAI_Target_MultiWeapon::ClearData_Move() {
   AI_Target::ClearData_Move();
@@ -181,8 +185,11 @@ void PtPAI_Target_MultiWeapon::OnHit(const KNOCKBACK_PARAM& hit) {
 void PtPAI_Target_MultiWeapon::HitDownHp(std::optional<float> downHpAmp) {
   if (!isEnableDown || Time::FrameCount() - _lastDamageFrame < kFramesBetweenDownDamage) return;
   _lastDamageFrame = Time::FrameCount();
+  DamageDownHp(downHpAmp.value_or(1) * WeaponSet().First().Reach() * kDownDamagePerReach);
+}
+
+void PtPAI_Target_MultiWeapon::DamageDownHp(float damage) {
   if (_isDown) return;
-  const float damage = downHpAmp.value_or(1) * WeaponSet().First().Reach() * kDownDamagePerReach;
   _downHp = std::max(0.f, _downHp - damage);
   if (_downHp <= 0) StartDown();
 }

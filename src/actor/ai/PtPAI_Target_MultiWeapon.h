@@ -82,6 +82,7 @@ class PtPAI_Target_MultiWeapon : public AI_Target {
   void Tell(Setting setting);
 
   void HitDownHp(std::optional<float> downHpAmp);
+  void DamageDownHp(float damage);
   void StartDown();
   void UpdateDownTimer();
   void LeaveDownState();

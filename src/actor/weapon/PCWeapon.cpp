@@ -180,13 +180,20 @@ void PCWeapon::Anim_Break(bool b, std::optional<Vec3> direction) {
 
 void PCWeapon::SetDownMode(bool isDown, float duration) {
   Node& node = GetNode();
-  if (!_defaultPose) _defaultPose = Pose{node.LocalPosition(), node.LocalRotation()};
+  if (!_raisedPose) _raisedPose = Pose{node.LocalPosition(), node.LocalRotation()};
   if (std::exchange(_currentDown, isDown) == isDown) return;
 
-  const Pose pose = isDown ? Pose{{kLyingX, _defaultPose->position.y, kLyingZ}, Euler(kLyingEuler)} : *_defaultPose;
+  const Pose pose = isDown ? Pose{{kLyingX, _raisedPose->position.y, kLyingZ}, Euler(kLyingEuler)} : *_raisedPose;
   Tweens::KillAllOf(node);
   Tweens::LocalMove(node, pose.position, duration);
   Tweens::LocalRotate(node, pose.rotation, duration);
+}
+
+void PCWeapon::SetRaisedPose(Vec3 position, Quat rotation) {
+  _raisedPose = Pose{position, rotation};
+  if (_currentDown) return;
+  Tweens::KillAllOf(GetNode());
+  GetNode().SetLocalPosition(position).SetLocalRotation(rotation);
 }
 
 void PCWeapon::SetIsEnableCollision(bool enable) {

@@ -68,8 +68,10 @@ class PCWeapon : public ManagedMonoUpdaterWithUpdater, public WeaponBlockIF {
   void SetBreakMode(eBreakAnimationMode mode) { breakAnimationMode = mode; }
   // Sends the pieces flying, or stops them where they are.
   void Anim_Break(bool b, std::optional<Vec3> direction = std::nullopt);
-  // Tips the weapon over, or raises it to the pose it had at the first call.
+  // Tips the weapon over, or raises it again: to the pose it had at the first call, unless it has been given one.
   void SetDownMode(bool isDown, float duration);
+  // Where it is held, in its parent's space. A weapon that is lying down goes there when it is raised.
+  void SetRaisedPose(Vec3 position, Quat rotation);
 
   bool IsEnableCollision() const { return _isEnableCollision; }
   void SetIsEnableCollision(bool enable);
@@ -139,7 +141,7 @@ class PCWeapon : public ManagedMonoUpdaterWithUpdater, public WeaponBlockIF {
   mutable std::optional<Vec3> _farthestChild;
 
   WeaponBreakAnimation _breakAnimation;
-  std::optional<Pose> _defaultPose;
+  std::optional<Pose> _raisedPose;
   bool _currentDown = false;
   bool _isEnableCollision = true;
   bool _disableKnockBackWeapon = false;

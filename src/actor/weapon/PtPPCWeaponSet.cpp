@@ -5,12 +5,9 @@
 namespace App::Layer::Game::Actor {
 
 PtPPCWeaponSet::PtPPCWeaponSet(PCWeapon& pcWeapon, int weaponLength)
-    : _pcWeapons{Ref(pcWeapon)},
-      _pcWeaponActives{pcWeapon.GetNode().IsActiveSelf()},
-      _defaultPosition(pcWeapon.GetNode().LocalPosition()),
-      _defaultRotation(pcWeapon.GetNode().LocalRotation()),
-      _defaultScale(pcWeapon.GetNode().LocalScale()) {
+    : _pcWeapons{Ref(pcWeapon)}, _pcWeaponActives{pcWeapon.GetNode().IsActiveSelf()} {
   const Node& original = pcWeapon.GetNode();
+  SetAsDefaultTransformParams(original);
   while (WeaponLength() < weaponLength) {
     _pcWeapons.emplace_back(original.Clone(*original.Parent()).SetActive(false).Get<PCWeapon>());
     _pcWeaponActives.push_back(false);
@@ -78,10 +75,19 @@ void PtPPCWeaponSet::ResetAllPcWeaponActiveStatus() {
   for (int i = 0; i < WeaponLength(); ++i) SetActiveAt(i, i == 0);
 }
 
+void PtPPCWeaponSet::SetAsDefaultTransformParams(const Node& transform) {
+  _default = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+}
+
+void PtPPCWeaponSet::ResetPcWeaponLocalTransformAt(int index) {
+  PCWeapon* weapon = GetWeapon(index);
+  if (!weapon) return;
+  weapon->SetRaisedPose(_default.LocalPosition, _default.LocalRotation);
+  weapon->GetNode().SetLocalScale(_default.LocalScale);
+}
+
 void PtPPCWeaponSet::ResetAllPcWeaponLocalTransform() {
-  for (const auto& weapon : _pcWeapons) {
-    weapon->GetNode().SetLocalPosition(_defaultPosition).SetLocalRotation(_defaultRotation).SetLocalScale(_defaultScale);
-  }
+  for (int i = 0; i < WeaponLength(); ++i) ResetPcWeaponLocalTransformAt(i);
 }
 
 }  // namespace App::Layer::Game::Actor

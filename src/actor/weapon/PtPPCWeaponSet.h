@@ -41,14 +41,22 @@ class PtPPCWeaponSet {
   void SetActiveAt(int index, bool isActive);
   // Only the first is shown.
   void ResetAllPcWeaponActiveStatus();
+
+  // The local pose that the resets below return to. To begin with it is that of the template's weapon.
+  void SetAsDefaultTransformParams(const Node& transform);
+  void ResetPcWeaponLocalTransformAt(int index);
   void ResetAllPcWeaponLocalTransform();
 
  private:
+  struct TransformParams {
+    Vec3 LocalPosition{0};
+    Quat LocalRotation;
+    Vec3 LocalScale{1};
+  };
+
   std::vector<Ref<PCWeapon>> _pcWeapons;
   std::vector<bool> _pcWeaponActives;
-  Vec3 _defaultPosition;
-  Quat _defaultRotation;
-  Vec3 _defaultScale;
+  TransformParams _default;
 };
 
 }  // namespace App::Layer::Game::Actor

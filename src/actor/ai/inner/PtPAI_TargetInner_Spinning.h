@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "actor/ai/inner/PtpAI_TargetInnerEvent.h"
+#include "actor/ai/movement/OnceSwordMovement.h"
 
 namespace App::Layer::Game::Actor {
 
@@ -29,6 +32,9 @@ class PtPAI_TargetInner_DoubleSword final : public PtPAI_TargetInner_Spinning {
   eAnimInGameSubState AnimInGameSubState() const override { return eAnimInGameSubState::DoubleSword; }
   void InitBody(const ControlObject& control) override;
   void OnCreateWeapon() override;
+
+ private:
+  std::vector<OnceSwordMovement> _swordMovements;
 };
 
 // The blade of the mowing levels.
