@@ -74,7 +74,8 @@ void GameLogic::Judge() {
 }
 
 void GameLogic::StartWinSequence() {
-  const int rouletteStep = KeyDelay(IsBoss()) + 1;
+  // A boss earns a key, which takes longer to show.
+  const int rouletteStep = IsBoss() ? 300 : 192;
   const auto timeline = [this, rouletteStep](int step) {
     if (step == 1) {
       _frontScreen->GameEndWin(true, _cupIndex, _stageIndex, _currentCup.bossAvatarKey, _nextCup.bossAvatarKey,

@@ -33,6 +33,8 @@ void BattleLogic::Init(BattleWorld& world, const BattleViews& views, BattleReque
   _drawLineTutorialMgr.FrontUi = _frontUI;
   _inputLogic.Init(*_frontUI, world.VSCamera().center_pos);
   _inputLogic.IsEnableInputUpdate = [this] { return CurrentUpdateEnabled(); };
+  // Already now: an unanswered contact would wear a gimmick down before the first battle.
+  BindMap();
   ResetTally();
 }
 

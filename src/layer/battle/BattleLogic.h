@@ -36,8 +36,6 @@ class BattleLogic : public IBattle {
  protected:
   using eInputMode = GameLogicModule::GameLogicInput::eInputMode;
   using eInputUI = GameLogicModule::GameLogicInput::eInputUI;
-  // The result timelines leave the ribbon and the key widget this many steps, more when a key is earned.
-  static constexpr int KeyDelay(bool earnsKey) { return (earnsKey ? 306 : 186) + 5; }
 
   void Init(BattleWorld& world, const BattleViews& views, BattleRequests requests);
 

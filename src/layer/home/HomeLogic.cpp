@@ -83,6 +83,8 @@ void HomeLogic::OnRemovedUpdater() {
   BaseLogic::OnRemovedUpdater();
   _homeUI->isEnabledUi = false;
   _homeUI->OnExitHomeMode();
+  // An ad's answer in the very frame of the start has shown it again.
+  Clear();
 }
 
 void HomeLogic::ManagedFixedUpdate() {

@@ -102,11 +102,13 @@ void PtPBattleLogic::FreezeOnVictory() {
   Player().SetAnimSpeed(0);
 }
 
-void PtPBattleLogic::StartWinTimeline(int escapeDelay) {
+void PtPBattleLogic::StartWinTimeline(int escapeDelay, Action onFirstStep) {
   const LevelData& level = _stage.levelData;
-  const int moveOutStep = escapeDelay + KeyDelay(level.IsKey) + 1;
+  // An earned key takes longer to show.
+  const int moveOutStep = escapeDelay + (level.IsKey ? 312 : 192);
   const auto timeline = [=, this, &level](int step) {
     const Data::UserData& user = GlobalModel::User();
+    if (step == 1) onFirstStep();
     if (step == 5) _requests.OnStartResultEvent(true);
     if (step == escapeDelay + 1) {
       _frontScreen->GameLevelEndWin(true, GlobalModel::GetTotalStageIndex(_cupIndex, _stageIndex),

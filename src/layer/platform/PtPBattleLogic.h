@@ -37,7 +37,7 @@ class PtPBattleLogic : public BattleLogic {
   void EndPlatform();
   void FreezeOnVictory();
   // The ribbon comes `escapeDelay` steps into the dance.
-  void StartWinTimeline(int escapeDelay);
+  void StartWinTimeline(int escapeDelay, Action onFirstStep = {});
   virtual void MoveOut();
   bool PlayerIsBusy() const { return _inputLogic.IsDrawing() || _inputLogic.IsJoystickUsing(); }
 

@@ -181,8 +181,8 @@ void PtPGameLogic::UpdateWaitPlatformContinueCallback() {
 void PtPGameLogic::StartWinSequence() {
   GirlInPrison& rescue = *_world->GirlInPrison();
   Player().TransformForPosition().SetPosition(rescue.GetNode().Position() + kWinnerBesideCage);
-  StartWinTimeline(kEscapeDelay);
-  rescue.DoBreakAndEscapeRandomSequence(kEscapeStartDelay * Time::kFixedStep);
+  StartWinTimeline(kEscapeDelay,
+                   [&rescue] { rescue.DoBreakAndEscapeRandomSequence(kEscapeStartDelay * Time::kFixedStep); });
 }
 
 void PtPGameLogic::MoveOut() {
