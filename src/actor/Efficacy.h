@@ -68,13 +68,21 @@ class EfficacyTask {
   bool IsContainsEfficacy() const {
     return std::ranges::any_of(_tasks, [](const auto& task) { return dynamic_cast<const T*>(task.get()) != nullptr; });
   }
+  // Call `action(index, buff)` for each: first to last, with those that it adds meanwhile, or last to first.
+  template <class F>
+  void For(F action) const {
+    for (int i = 0; i < std::ssize(_tasks); ++i) action(i, *_tasks[i]);
+  }
+  template <class F>
+  void Forr(F action) const {
+    for (int i = static_cast<int>(_tasks.size()); i-- > 0;) action(i, *_tasks[i]);
+  }
   // Calls `action` with each T that is not finished.
   template <class T, class F>
   void ForActive(F action) const {
-    for (const auto& task : _tasks) {
-      if (const T* efficacy = dynamic_cast<const T*>(task.get()); efficacy && !efficacy->IsFinished())
-        action(*efficacy);
-    }
+    For([&](int, const IEfficacy& task) {
+      if (const T* efficacy = dynamic_cast<const T*>(&task); efficacy && !efficacy->IsFinished()) action(*efficacy);
+    });
   }
   template <class T>
   bool IsActive() const {

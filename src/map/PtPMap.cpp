@@ -20,9 +20,8 @@ class PtPMap::GroundAccess : public IGroundAccess {
     return _map.GetNpcActorSpawnPoints(_groundIndex, actorCount);
   }
   Vec3 GetPcActorSpawnPoint() const override { return _map.GetPcActorSpawnPoint(_groundIndex); }
-  int GetGroundSpawnPointLength() const override {
-    return _map.GetGroundSpawnPointLength(_map.GetGroundStyle(_groundIndex).size);
-  }
+  GroundStyleData GetStyle() const { return _map.GetGroundStyle(_groundIndex); }
+  int GetGroundSpawnPointLength() const override { return _map.GetGroundSpawnPointLength(GetStyle().size); }
   std::vector<Ref<Node>> GetSpawnedItemTransformsOnPlatform(bool onlyActive) const override {
     return _map.GetSpawnedItemTransformsOnPlatform(_groundIndex, onlyActive);
   }

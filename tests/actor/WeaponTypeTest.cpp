@@ -83,6 +83,14 @@ TEST_F(WeaponTypeTest, ASpearTurnsToItsTargetAndPausesAfterACritical) {
   EXPECT_NE(duel->Ai().LastMoveInput, kZero);
 }
 
+TEST_F(WeaponTypeTest, OnlyAGlancingBlowKnocksASpearAside) {
+  for (const auto& [push, degrees] : {std::pair{0.05f, 0.f}, {0.3f, 30.f}, {-0.3f, -30.f}, {0.7f, 0.f}}) {
+    Node& body = Root().AddChild("body").SetPosition({4, 0, 0});
+    SpearRotate().OnHitWeapon(body, kForward * push, {4, 0, 1});
+    EXPECT_NEAR(SignedAngle(kForward, body.Forward(), kUp), degrees, 0.05f) << push;
+  }
+}
+
 TEST_F(WeaponTypeTest, FunnelsOrbitAtAThirdOfTheirSpin) {
   const struct {
     eMultiWeaponType type;

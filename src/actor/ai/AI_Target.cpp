@@ -104,10 +104,15 @@ void AI_Target::ClearData() {
   ClearData_Move();
   _powerSlowStartCurrentSec = 0;
   WeaponSet().SetWeaponTimePower(0);
+  ClearData_HitData();
+  Effects().Clear();
+}
+
+void AI_Target::ClearData_HitData() {
   _hitData.reset();
   _criticalData.reset();
-  _executedHitCount = 0;
-  Effects().Clear();
+  ResetExecutedHitCount();
+  ResetExecutedCriticalHitCount();
 }
 
 void AI_Target::ClearData_Move() {
@@ -154,8 +159,8 @@ void AI_Target::ExecManagedFixedUpdate() {
   Effects().Update(IsMoveSpeedAmpByEfficacy(), IsDefenceByEfficacy());
 
   const float accell = Update_AccelSpeed();
-  CarryOut(_hitData);
-  CarryOut(_criticalData);
+  UpdateHit(_hitData);
+  UpdateHit(_criticalData);
   UpdateRushTimer();
   add_move *= kDecay;
   PcInputController ? PcInputMoveUpdate(accell) : AutoMoveUpdate(accell);
@@ -173,7 +178,7 @@ void AI_Target::OnHit(const KNOCKBACK_PARAM& hit) { (hit.critical ? _criticalDat
 
 void AI_Target::OnDoesHit(bool /*critical*/) { _rushing = false; }
 
-void AI_Target::CarryOut(std::optional<KNOCKBACK_PARAM>& pending) {
+void AI_Target::UpdateHit(std::optional<KNOCKBACK_PARAM>& pending) {
   if (!pending) return;
   const KNOCKBACK_PARAM hit = *std::exchange(pending, std::nullopt);
 
@@ -184,11 +189,11 @@ void AI_Target::CarryOut(std::optional<KNOCKBACK_PARAM>& pending) {
     hit.critical ? effCause->ShotCritical(hit.position, along) : effCause->ShotHit(hit.position, along);
   }
   callback_app(_weaponId, fmt::format("{}_{}", hit.critical ? "critical" : "hit", Length(hit.shock_vec)));
-  ++_executedHitCount;
+  ++(hit.critical ? _criticalHitExecutedCount : _hitExecutedCount);
 }
 
 float AI_Target::AccumulationHitCountDamageOnus() const {
-  return EnableAccumulationHitCountDamageOnus ? 1 + kOnusPerHit * static_cast<float>(_executedHitCount) : 1;
+  return EnableAccumulationHitCountDamageOnus ? 1 + kOnusPerHit * static_cast<float>(AccumulationHitCount()) : 1;
 }
 
 // --- The rush ---
@@ -238,23 +243,28 @@ void AI_Target::PcInputMoveUpdate(float accell) {
 }
 
 void AI_Target::AutoMoveUpdate(float accell) {
-  const Vec3 diff = target ? Horizontal(Destination() - GetNode().Position()) : kZero;
+  if (!target) return Approach(kZero, accell);
+  isOldMoveAi ? MoveToTarget(accell) : MoveToAttackPoint(accell);
+}
+
+void AI_Target::MoveToTarget(float accell) { Approach(Horizontal(target->Position() - GetNode().Position()), accell); }
+
+// One weapon's length from the target, on its inner side: hits from there push it outwards.
+void AI_Target::MoveToAttackPoint(float accell) {
+  const Node& node = GetNode();
+  const float reach = Distance(node.Position(), node.TransformPoint(WeaponSet().SearchFarPositionLocalDynamic()));
+  const Vec3 attackPoint = target->Position() - reach * Normalized(target->Position());
+  if (!IsOnGround(attackPoint)) return MoveToTarget(accell);
+  Approach(Horizontal(attackPoint - node.Position()), accell);
+}
+
+void AI_Target::Approach(Vec3 diff, float accell) {
   const bool stopped = _accelStopTimer >= 0;
   if (stopped) --_accelStopTimer;
 
   LastMoveInput = !stopped && Length(diff) >= kArrivalDistance ? Normalized(diff) : kZero;
   add_move += LastMoveInput * kMoveAccell * accell * MoveSpeedAmpByEfficacy();
   MoveBy(RushSpeedUpdate(add_move, diff));
-}
-
-// One weapon's length from the target, on its inner side: hits from there push it outwards.
-Vec3 AI_Target::Destination() {
-  const Vec3 targetPosition = target->Position();
-  if (isOldMoveAi) return targetPosition;
-  const Node& node = GetNode();
-  const float reach = Distance(node.Position(), node.TransformPoint(WeaponSet().SearchFarPositionLocalDynamic()));
-  const Vec3 attackPoint = targetPosition - reach * Normalized(targetPosition);
-  return IsOnGround(attackPoint) ? attackPoint : targetPosition;
 }
 
 void AI_Target::MoveBy(Vec3 move) {

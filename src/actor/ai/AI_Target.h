@@ -36,8 +36,11 @@ class AI_Target : public ManagedMonoUpdaterWithUpdater {
 
   // A push that slides the fighter about a third of `v`. A defence buff wards off those that are `byAi`.
   void Knockback(Vec3 v, Vec3 pos, bool critical, std::optional<float> downHpAmp, bool byAi);
-  int AccumulationHitCount() const { return _executedHitCount; }
+  // The hits taken since the last reset, and the factor by which they strengthen the next push.
+  int AccumulationHitCount() const { return _hitExecutedCount + _criticalHitExecutedCount; }
   float AccumulationHitCountDamageOnus() const;
+  void ResetExecutedHitCount() { _hitExecutedCount = 0; }
+  void ResetExecutedCriticalHitCount() { _criticalHitExecutedCount = 0; }
 
   // A short dash at the target that hits much harder. Refused during the cool-down.
   void Rush();
@@ -131,14 +134,17 @@ class AI_Target : public ManagedMonoUpdaterWithUpdater {
   void InitWeapon(PCWeapon& weapon);
   ActorBuffEffects& Effects();
 
-  void CarryOut(std::optional<KNOCKBACK_PARAM>& pending);
+  void ClearData_HitData();
+  void UpdateHit(std::optional<KNOCKBACK_PARAM>& pending);
   void UpdateRushTimer();
   Vec3 RushSpeedUpdate(Vec3 move, Vec3 diff) const;
   void UpdatePowerSlowMode();
 
   void PcInputMoveUpdate(float accell);
   void AutoMoveUpdate(float accell);
-  Vec3 Destination();
+  void MoveToTarget(float accell);
+  void MoveToAttackPoint(float accell);
+  void Approach(Vec3 diff, float accell);
   void MoveBy(Vec3 move);
   Vec3 SlideAlongBlockers(Vec3 move);
   Vec3 KeepOnGround(Vec3 move) const;
@@ -156,7 +162,8 @@ class AI_Target : public ManagedMonoUpdaterWithUpdater {
   // A later hit in the same step replaces an earlier one of its kind.
   std::optional<KNOCKBACK_PARAM> _hitData;
   std::optional<KNOCKBACK_PARAM> _criticalData;
-  int _executedHitCount = 0;
+  int _hitExecutedCount = 0;
+  int _criticalHitExecutedCount = 0;
 
   // The timers count fixed steps.
   int _accelStopTimer = -1;

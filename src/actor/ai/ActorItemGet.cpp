@@ -12,7 +12,7 @@ constexpr float kBobHeight = 0.15f;
 
 void ActorItemGet::Play() {
   if (!_transform) return;
-  _sequence.Kill();
+  ClearSequence();
   Node& badge = _transform->SetActive(true).SetLocalPosition({0, kSunkHeight, 0}).SetLocalScale(0);
 
   const auto floatTo = [&](float height, float seconds) {
@@ -31,7 +31,7 @@ void ActorItemGet::Play() {
 
 void ActorItemGet::Stop() {
   if (!_transform) return;
-  _sequence.Kill();
+  ClearSequence();
   _transform->SetActive(false).SetLocalPosition(kZero).SetLocalScale(1);
 }
 

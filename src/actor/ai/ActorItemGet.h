@@ -12,6 +12,8 @@ class ActorItemGet {
   void Init(Node* target) { _transform = target; }
   void Play();
   void Stop();
+  // Leaves the badge where it is.
+  void ClearSequence() { _sequence.Kill(); }
   bool IsPlaying() const { return _sequence.IsActive(); }
 
  private:

@@ -13,16 +13,19 @@ bool EffAnimate::Update(bool isOpen) {
     _isOpen = isOpen;
     _currentSec = oldLength > 0 ? CurrentMaxSec() * (1 - _currentSec / oldLength) : 0;
   }
-  const float length = CurrentMaxSec();
-  _normalize = length > 0 ? _currentSec / length : 1;
-  _currentSec = std::clamp(_currentSec + Engine::Time::kFixedStep, 0.f, length);
+  UpdateFrom(_currentSec);
   return turned && isOpen;
+}
+
+void EffAnimate::UpdateFrom(float seconds) {
+  const float length = CurrentMaxSec();
+  _normalize = length > 0 ? seconds / length : 1;
+  _currentSec = std::clamp(seconds + Engine::Time::kFixedStep, 0.f, length);
 }
 
 void EffAnimate::Close() {
   _isOpen = false;
-  _currentSec = _closeMaxSec;
-  _normalize = 1;
+  Skip();
 }
 
 }  // namespace App::Layer::Game::Actor

@@ -10,12 +10,16 @@ class EffAnimate {
 
   // One fixed step. True in the step in which it begins to open.
   bool Update(bool isOpen);
+  // To the end of the current phase, or back to its start.
+  void Skip() { UpdateFrom(CurrentMaxSec()); }
+  void RePlay() { UpdateFrom(0); }
   // At once.
   void Close();
   // From 0, closed, to 1, open.
   float Openness() const { return _isOpen ? _normalize : 1 - _normalize; }
 
  private:
+  void UpdateFrom(float seconds);
   float CurrentMaxSec() const { return _isOpen ? _openMaxSec : _closeMaxSec; }
 
   float _openMaxSec;

@@ -60,10 +60,10 @@ std::unique_ptr<PtpAI_TargetInnerEvent> MakeInnerAi(eMultiWeaponType type) {
 
 // --- The inner AI ---
 
-template <class Setting>
-void PtPAI_Target_MultiWeapon::Tell(Setting setting) {
-  setting(_backupAi);
-  if (PtpAI_TargetInnerEvent* ai = RunningAi()) setting(*ai);
+template <class Send>
+void PtPAI_Target_MultiWeapon::Tell(Send send) {
+  send(_backupAi);
+  if (PtpAI_TargetInnerEvent* ai = RunningAi()) send(*ai);
 }
 
 PtpAI_TargetInnerEvent* PtPAI_Target_MultiWeapon::RunningAi() const {

@@ -78,8 +78,8 @@ class PtPAI_Target_MultiWeapon : public AI_Target {
   // Null until the body is set up; the backup then tells it what it has missed.
   PtpAI_TargetInnerEvent* RunningAi() const;
   // Sends an event to the backup and to the inner AI.
-  template <class Setting>
-  void Tell(Setting setting);
+  template <class Send>
+  void Tell(Send send);
 
   void HitDownHp(std::optional<float> downHpAmp);
   void DamageDownHp(float damage);

@@ -3,24 +3,18 @@
 #include "actor/Skins.h"
 #include "actor/ai/AI_Target_MultiWeapon.h"
 #include "actor/ai/PtPAI_Target_MultiWeapon.h"
+#include "actor/factory/ActorFactoryParamWeaponBridge.h"
 #include "actor/weapon/PCWeaponAvatarUtil.h"
 
 namespace App::Layer::Game::Actor {
 namespace {
 
+using ActorFactoryParamWeaponBridge::ActorParam2WeaponParam;
+
 constexpr int kPcCollisionPercent = 60;
 constexpr int kNpcCollisionPercent = 30;
 // The player's short weapons hit harder.
 constexpr float kPcNearBonusCritical = 2;
-
-void ActorParam2WeaponParam(const ActorParam& actor, WeaponParam& weapon) {
-  weapon.power = actor.power;
-  weapon.critical_power = actor.critical_power;
-  weapon.rot_speed = actor.rot_speed;
-  weapon.recover_speed = actor.recover_speed;
-  weapon.rush_power = actor.rush_power;
-  weapon.defence = actor.defence;
-}
 
 void SetUpWeapons(PtPPCWeaponSet& weapons, const ActorParam& param, bool isNpc) {
   for (const auto& weapon : weapons.PCWeapons()) {

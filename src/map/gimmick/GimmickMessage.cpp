@@ -9,12 +9,16 @@ void GimmickMessage::Init() {
   for (const auto& component : GetNode().Components()) {
     if (auto* collider = dynamic_cast<Collider*>(component.get())) _colliders.emplace_back(collider);
   }
-  SetActiveLogCollect(_activeLogCollect);
+  SetEnableTrigger(_activeLogCollect);
 }
 
 void GimmickMessage::SetActiveLogCollect(bool active) {
   _activeLogCollect = active;
-  for (const Ref<Collider>& collider : _colliders) collider->SetEnabled(active);
+  SetEnableTrigger(active);
+}
+
+void GimmickMessage::SetEnableTrigger(bool enable) {
+  for (const Ref<Collider>& collider : _colliders) collider->SetEnabled(enable);
 }
 
 void GimmickMessage::OnTriggerStay(Collider& other) {

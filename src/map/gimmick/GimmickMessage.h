@@ -22,6 +22,7 @@ class GimmickMessage : public Component {
   bool ActiveLogCollect() const { return _activeLogCollect; }
   // Also switches the colliders.
   void SetActiveLogCollect(bool active);
+  void SetEnableTrigger(bool enable);
   void ClearLog() { TriggerLogs.clear(); }
 
   std::vector<TriggerLog> TriggerLogs;

@@ -41,22 +41,25 @@ std::vector<Vec3> CalcNpcPoints(const Node* pointParent) {
 }  // namespace
 
 Ground::Ground(std::string groundName, Node& rootTransform)
-    : GroundName(std::move(groundName)),
-      Style(GroundUtil::ParseStyleFromGroundName(GroundName)),
-      _root(rootTransform),
-      _npcPointCache2N(CalcNpcPoints(_npcPoints2N.Get(_root))),
-      _npcPointCache2N1(CalcNpcPoints(_npcPoints2N1.Get(_root))) {}
+    : GroundName(std::move(groundName)), Style(GroundUtil::ParseStyleFromGroundName(GroundName)), _root(rootTransform) {
+  CachePoints();
+}
+
+void Ground::CachePoints() {
+  _npcPointCache2N = CalcNpcPoints(_npcPoints2N.Get(_root));
+  _npcPointCache2N1 = CalcNpcPoints(_npcPoints2N1.Get(_root));
+}
 
 void Ground::SetActive(bool active) {
   if (_root) _root->SetActive(active);
 }
 
 bool Ground::CheckOnGround(Vec3 position) const {
-  const MeshCollider* collision = _collision.Get(_root);
+  const MeshCollider* collision = GetMapCollider();
   return collision && collision->Raycast({position.x, kRayHeight, position.z}, -kUp, kRayLength);
 }
 
-Vec3 Ground::GetPcActorSpawnPoint() const { return SpawnPositionOf(_pcPoint.Get(_root)); }
+Vec3 Ground::GetPcActorSpawnPoint() const { return SpawnPositionOf(GetPcPointTransform()); }
 
 std::vector<Vec3> Ground::GetNpcActorSpawnPoints(int actorCount) const {
   return actorCount % 2 == 0 ? _npcPointCache2N : _npcPointCache2N1;

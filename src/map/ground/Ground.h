@@ -10,13 +10,19 @@
 namespace App::Layer::Game {
 
 // One floating island: where it can be stood on, where fighters start and where its rim takes walls.
-// The opponents' points are read once, so make it only when its object stands at its final place.
+// The opponents' points are read when it is made, so its object must stand at its final place by then.
 class Ground {
  public:
   Ground(std::string groundName, Node& rootTransform);
 
   void SetActive(bool active);
+  // Reads the opponents' points again.
+  void CachePoints();
+
+  // Each is null when the object lacks it.
   Node* RootTransform() const { return _root; }
+  Node* GetPcPointTransform() const { return _pcPoint.Get(_root); }
+  MeshCollider* GetMapCollider() const { return _collision.Get(_root); }
 
   // Whether the island lies straight below or above `position`. This is the whole knock-out rule.
   bool CheckOnGround(Vec3 position) const;

@@ -88,7 +88,10 @@ void BoomerangMovement::FlyHome() {
   const float eased = Eased(EaseType::InSine, progress);
   _weapon->SetPosition(Lerp(_targetPosition, StartPosition(), eased));
   SetGrowth(1 - eased);
-  if (progress < 1 && !IsNearCenter()) return;
+  if (progress >= 1 || IsNearCenter()) StartDelay();
+}
+
+void BoomerangMovement::StartDelay() {
   _status = eStatus::Delay;
   _waitedSeconds = 0;
 }

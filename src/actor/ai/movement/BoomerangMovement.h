@@ -23,6 +23,7 @@ class BoomerangMovement {
  private:
   void StartReady();
   void StartLeg(eStatus leg);
+  void StartDelay();
   void Throw(Vec3 direction);
   void FlyOut();
   void FlyHome();

@@ -23,16 +23,22 @@ void AutoRotate_Swing::UpdateOne(Node& body, const Node* /*target*/) {
 
 void AutoRotate_Swing::ResetRotate() {
   AutoRotate::ResetRotate();
+  ResetRotateSlowDown();
+}
+
+void AutoRotate_Swing::ResetRotateSlowDown() {
   _sumRotateEuler = 0;
   _sumRotateCount = 0;
   _swingSpeedNormalize = 0;
 }
 
 float AutoRotate_Swing::SlowDownSpeedMin() const {
-  if (FarPointMagnitude <= FarPointMin) return SlowDownMinSpeedRangeNear;
-  if (FarPointMagnitude >= FarPointMax) return SlowDownMinSpeedRangeFar;
-  return Lerp(SlowDownMinSpeedRangeNear, SlowDownMinSpeedRangeFar,
-              InverseLerp(FarPointMin, FarPointMax, FarPointMagnitude));
+  return Lerp(SlowDownMinSpeedRangeNear, SlowDownMinSpeedRangeFar, FarPointNormalize());
+}
+
+float AutoRotate_Swing::FarPointNormalize() const {
+  if (FarPointMagnitude <= FarPointMin) return 0;
+  return FarPointMagnitude >= FarPointMax ? 1 : InverseLerp(FarPointMin, FarPointMax, FarPointMagnitude);
 }
 
 bool AutoRotate_Swing::IsSlowDownMode(int rotateCount) const {

@@ -12,6 +12,8 @@ class AutoRotate_Swing : public AutoRotate {
  public:
   void UpdateOne(Node& body, const Node* target) override;
   void ResetRotate() override;
+  // Back to the top of the cycle, at the speed it has.
+  void ResetRotateSlowDown();
 
   // 1 at full speed, 0 at the bottom of a dip.
   float SwingSpeedNormalize() const { return _swingSpeedNormalize; }
@@ -31,6 +33,7 @@ class AutoRotate_Swing : public AutoRotate {
   float FarPointMax = 0.8f;
 
  private:
+  float FarPointNormalize() const;
   float SpeedWithinCycle() const;
   int SlowTurnsBeside(int rotateCount, int direction) const;
 

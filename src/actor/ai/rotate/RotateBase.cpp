@@ -1,5 +1,7 @@
 #include "actor/ai/rotate/RotateBase.h"
 
+#include <cmath>
+
 #include "actor/weapon/PtPPCWeaponSet.h"
 
 namespace App::Layer::Game::Actor {
@@ -9,6 +11,10 @@ namespace {
 constexpr float kAddRotSpeed = 1.f / 12;
 // The share of the way to its target that a spear turns in one step, for each unit of speed.
 constexpr float kSpearTurnFactor = 0.01f;
+// A blow glances when the dot product of its push and its lever lies between these, on either side of zero.
+constexpr float kMinGlance = 0.1f;
+constexpr float kMaxGlance = 0.6f;
+constexpr float kGlanceDegrees = 30;
 
 }  // namespace
 
@@ -40,6 +46,13 @@ void SpearRotate::UpdateOne(Node& body, const Node* target) {
   RecoverSpeed(rotateData.rot_speed_max);
   const Quat facing = LookRotation(target->Position() - body.Position());
   body.SetRotation(Lerp(body.Rotation(), facing, CurrentRotSpeed() * kSpearTurnFactor));
+}
+
+void SpearRotate::OnHitWeapon(Node& body, Vec3 v, Vec3 pos) {
+  CollapseSpeed();
+  const float glance = Dot(v, pos - body.Position());
+  if (std::abs(glance) <= kMinGlance || std::abs(glance) >= kMaxGlance) return;
+  body.SetRotation(body.Rotation() * AngleAxis(std::copysign(kGlanceDegrees, glance), kUp));
 }
 
 }  // namespace App::Layer::Game::Actor

@@ -30,7 +30,9 @@ class RotateBase {
 
   // One fixed step.
   virtual void UpdateOne(Node& body, const Node* target) = 0;
-  virtual void OnChangeWeapon() { _changeTimer = rotateData.change_timer; }
+  virtual void OnChangeWeapon() { CollapseSpeed(); }
+  // The weapon was pushed along `v` at the world position `pos`.
+  virtual void OnHitWeapon(Node& /*body*/, Vec3 /*v*/, Vec3 /*pos*/) {}
   virtual void ResetRotate();
   void ResetRotSpeed() { _rotSpeed = 0; }
   float CurrentRotSpeed() const { return _rotSpeed; }
@@ -38,6 +40,7 @@ class RotateBase {
   AutoRotateData rotateData;
 
  protected:
+  void CollapseSpeed() { _changeTimer = rotateData.change_timer; }
   bool IsChangingWeapon() const { return _changeTimer >= 0; }
   void RecoverSpeed(float targetSpeed);
 
@@ -62,6 +65,8 @@ class SpearRotate : public RotateBase {
  public:
   void UpdateOne(Node& body, const Node* target) override;
   void OnChangeWeapon() override {}
+  // Its speed collapses, and a glancing blow knocks it aside.
+  void OnHitWeapon(Node& body, Vec3 v, Vec3 pos) override;
 };
 
 }  // namespace App::Layer::Game::Actor
