@@ -134,6 +134,14 @@ TEST_F(WeaponTypeTest, ABoomerangFliesAtItsTargetComesBackAndRests) {
   EXPECT_GT(Offset(0).x, 0.3f);
 }
 
+TEST_F(WeaponTypeTest, ABoomerangSpinsToItsSideAndNeverSlowly) {
+  for (const auto& [type, turnsPerSecond] : {std::pair{RightBoomerang, 2.7f}, {LeftBoomerang, -2.7f}}) {
+    FightAlone(Duel::Player(type), Bar(1));
+    Step();
+    EXPECT_NEAR(SignedAngle(kForward, Weapon().GetNode().Forward(), kUp), turnsPerSecond * 6, 0.05f);
+  }
+}
+
 TEST_F(WeaponTypeTest, ChangingTypeMidFightRearrangesTheSameShape) {
   FightAlone(Duel::Player(RightMiniFunnel4), Bar(0.5f));
   Step(20);

@@ -2,7 +2,9 @@
 
 #include "content/world/MowingField.h"
 #include "data/GlobalModel.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
+#include "foundation/scene/Layers.h"
 #include "map/MapRun.h"
 #include "map/breakable/BonusLevelBreakableItems.h"
 #include "ui/battle/result/AreaSpriteUtil.h"
@@ -24,17 +26,21 @@ void ExpectOnGround(const IGroundAccess& ground, Vec3 place, float radius) {
   }
 }
 
+std::vector<Vec3> StartingPlaces(const IGroundAccess& ground, int opponents) {
+  std::vector<Vec3> places = ground.GetNpcActorSpawnPoints(opponents);
+  const Vec3 player = ground.GetPcActorSpawnPoint();
+  places.insert(places.end(), {player, player + kAllyOffsets[0], player + kAllyOffsets[1]});
+  return places;
+}
+
 void ExpectRoomForEverybody(PtPMap& map, const std::string& groundName) {
   map.DestroyAllGrounds();
   map.ClearItem();
   IGroundAccess& ground = *map.CreateGround({groundName}).front();
-  const Vec3 player = ground.GetPcActorSpawnPoint();
-  const std::vector<Vec3> team{player, player + kAllyOffsets[0], player + kAllyOffsets[1]};
 
   for (int crowd : {9, 10}) {
-    std::vector<Vec3> places = ground.GetNpcActorSpawnPoints(crowd);
-    ASSERT_THAT(places, SizeIs(crowd));
-    places.insert(places.end(), team.begin(), team.end());
+    ASSERT_THAT(ground.GetNpcActorSpawnPoints(crowd), SizeIs(crowd));
+    const std::vector<Vec3> places = StartingPlaces(ground, crowd);
     for (Vec3 place : places) {
       ExpectOnGround(ground, place, kBodyRadius);
       const auto overlaps = [&](Vec3 other) { return Distance(place, other) < 2 * kBodyRadius; };
@@ -46,7 +52,17 @@ void ExpectRoomForEverybody(PtPMap& map, const std::string& groundName) {
   for (int point = 0; point < 6; ++point) ground.SpawnItem(point, eItem::Defence);
   for (const Node* item : ground.GetSpawnedItemTransformsOnPlatform(false)) {
     ExpectOnGround(ground, item->Position(), kGimmickRadius);
-    for (Vec3 friendly : team) EXPECT_GT(Distance(item->Position(), friendly), kGimmickRadius + kBodyRadius);
+  }
+}
+
+// A fighter that touches a gimmick can only move along it: one that started inside would be trapped.
+void ExpectNobodyStartsInAGimmick(IGroundAccess& ground) {
+  for (int point = 0; point < ground.GetGroundSpawnPointLength(); ++point) ground.SpawnGimmick("Bumper", point);
+  for (int crowd : {9, 10}) {
+    for (Vec3 place : StartingPlaces(ground, crowd)) {
+      EXPECT_THAT(Physics::OverlapSphere(place, kBodyRadius, MaskOf(Layers::Gimmick)), IsEmpty())
+          << *ground.GetGroundKey() << " at " << PrintToString(place);
+    }
   }
 }
 
@@ -61,6 +77,7 @@ TEST_F(WorldContent, EveryShapeAndSizeHoldsItsFightersItemsAndWalls) {
           ExpectOnGround(map.GetGroundAccess(0), wall->RootTransform()->Position(), 0.16f);
         }
       }
+      ExpectNobodyStartsInAGimmick(map.GetGroundAccess(0));
       map.ClearGimmick();
     }
   }

@@ -63,8 +63,7 @@ void BuildGround(Node& ground, eGroundShape shape, eGroundSize size, const Famil
         .SetLocalScale(outline.Radius());
   }
 
-  AddFighterPoints(ground, outline, family.style == "bonus" && shape == eGroundShape::Cylinder);
-  AddWallMarkers(ground, outline);
+  AddMarkers(ground, outline, family.style == "bonus" && shape == eGroundShape::Cylinder);
 }
 
 void AddFamily(Node& parent, const Family& family) {
