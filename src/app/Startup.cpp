@@ -80,6 +80,8 @@ void Startup::Step(bool isFirstPass) {
     case eState::Finish:
       if (isFirstPass) _onFinish();
       return;
+    case eState::ATT:
+      break;
   }
   throw std::out_of_range("unknown start-up step");
 }

@@ -8,7 +8,8 @@ namespace App {
 // It waits for a service as long as that takes. An error in a step ends the run with a failure status.
 class Startup : public IManagedUpdate {
  public:
-  enum class eState { None = 0, Brevane = 1, ANALYTICS = 3, RemoteParamSetting, Load, Finish };
+  // No step leads to ATT: the options screen asks for tracking consent instead.
+  enum class eState { None, Brevane, ATT, ANALYTICS, RemoteParamSetting, Load, Finish };
 
   void Start(Action onFinish);
   void SetState(eState state);

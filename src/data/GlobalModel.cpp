@@ -13,6 +13,8 @@ namespace App::GlobalModel {
 namespace {
 
 constexpr std::string_view kWeaponShapesPath = "enemy_weapon";
+// An opponent that is given no shape takes the seventeenth.
+constexpr int kLeastWeaponShapes = 17;
 
 struct Models {
   Data::UserDataModel user;
@@ -34,8 +36,10 @@ Models& All() { return Engine::PerRun<Models>(); }
 
 // The battle worlds read the shapes themselves; the tables only name them by number.
 void DefineWeaponShapes(Data::Tables& tables) {
-  tables.ReadObject(kWeaponShapesPath, [&](const nlohmann::json& root, const Data::TablePlace&) {
-    for (int id = 0; id < std::ssize(root.at("data_list")); ++id) tables.Define(Data::eKeyKind::WeaponShape, id);
+  tables.ReadObject(kWeaponShapesPath, [&](const nlohmann::json& root, const Data::TablePlace& file) {
+    const auto count = std::ssize(root.at("data_list"));
+    if (count < kLeastWeaponShapes) file.Refuse(fmt::format("there must be {} shapes or more", kLeastWeaponShapes));
+    for (int id = 0; id < count; ++id) tables.Define(Data::eKeyKind::WeaponShape, id);
   });
 }
 

@@ -1,4 +1,5 @@
 // What the rules and screens take for granted in the tables that ship, beyond what loading refuses.
+#include <array>
 #include <set>
 
 #include "data/TableRun.h"
@@ -13,6 +14,10 @@ using testing::Ge;
 using testing::Gt;
 using testing::Le;
 using testing::Lt;
+using testing::SizeIs;
+
+// Above it, a tip skips through bodies.
+constexpr float kFastestSpin = 2.5f;
 
 class ShippedTables : public TableRun {
  protected:
@@ -82,6 +87,57 @@ TEST_F(ShippedTables, EveryAreaHasItsRhythmAndNoLevelIsACopy) {
   }
 }
 
+void ExpectAFairOpponent(const LevelData::PlatformEnemy& enemy) {
+  const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
+  EXPECT_FALSE(catalogue.GetAvatar(enemy.AvatarKey)->isEnable) << "the player could look the same";
+  EXPECT_FALSE(catalogue.GetWeaponAvatar(enemy.WeaponAvatarKey)->isEnable);
+  EXPECT_LE(enemy.RotSpeed, kFastestSpin);
+  if (!enemy.IsBoss) return;
+  EXPECT_THAT(enemy.Size, AllOf(Ge(1.5f), Le(2)));
+  EXPECT_THAT(enemy.Defence, AllOf(Ge(1), Le(4)));
+}
+
+TEST_F(ShippedTables, OpponentsLookTheirPartAndHaveStatsThatWork) {
+  for (int index = 0; index <= GlobalModel::MultiPlatformLevelDesignModel().GetDesignMaxLevelIndex(); ++index) {
+    SCOPED_TRACE(index);
+    const LevelData level = *Scenery().Build(index);
+    for (const auto& platform : level.PlatformDataArray) std::ranges::for_each(platform.Enemies, ExpectAFairOpponent);
+  }
+}
+
+// A gap would hand out the top level's stats, and a blank cell would end a stat's level-ups early.
+template <class Table>
+void ExpectSteadyGrowth(const Table& table) {
+  const int levels = static_cast<int>(table.orderLevelTable.size());
+  EXPECT_GE(levels, 40);
+  EXPECT_THAT((std::array{table.MaxLevel_Ink, table.MaxLevel_Power, table.MaxLevel_Speed, table.MaxLevel_Offline}),
+              Each(levels));
+  Data::ActorLevelData previous;
+  for (const Data::ActorLevelData& row : table.orderLevelTable) {
+    SCOPED_TRACE(row.level);
+    EXPECT_EQ(row.level, previous.level + 1);
+    // What is paid for must show.
+    EXPECT_GT(row.ink, previous.ink);
+    EXPECT_GT(row.power, previous.power);
+    EXPECT_THAT(row.rot_speed, AllOf(Gt(previous.rot_speed), Le(kFastestSpin)));
+    previous = row;
+  }
+}
+
+TEST_F(ShippedTables, EveryLevelUpCostsSomethingAndGivesSomething) {
+  const Data::LevelTableModel& arena = GlobalModel::LevelTableModel();
+  ExpectSteadyGrowth(arena.LevelDataTable);
+  ExpectSteadyGrowth(arena.JoystickLevelDataTable);
+  ExpectSteadyGrowth(GlobalModel::PtpLevelTableModel().LevelDataTable);
+  EXPECT_EQ(arena.LevelDataTable.MaxLevel, arena.JoystickLevelDataTable.MaxLevel);
+
+  const Data::SettingDataModel& prices = GlobalModel::SettingDataModel();
+  EXPECT_THAT((std::array{prices.InkLevelUpPrice(2), prices.SpeedLevelUpPrice(2), prices.PowerLevelUpPrice(2),
+                          prices.OfflineLevelUpPrice(2), prices.TotalLevelUpPrice(2), prices.RandomUnlockSkinPrice(0),
+                          prices.RandomUnlockWeaponSkinPrice(0)}),
+              Each(Gt(0)));
+}
+
 TEST_F(ShippedTables, TheTutorialLevelsCanShowWhatTheyTeach) {
   const LevelData boosters = *Scenery().Build(GlobalModel::Settings().boosterSpawnStartLevel);
   const LevelData gimmicks = *Scenery().Build(GlobalModel::Settings().gimmickSpawnStartLevel);
@@ -105,6 +161,8 @@ TEST_F(ShippedTables, EverySkinOnOfferCanBeWonInExactlyOneWay) {
   const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
   std::ranges::for_each(catalogue.ActorAvatarDef, check);
   std::ranges::for_each(catalogue.WeaponAvatarDef, check);
+  // The choose-one screen shows them side by side.
+  EXPECT_THAT(GlobalModel::SelectGetModel().Prizes, SizeIs(AllOf(Ge(2u), Le(4u))));
   EXPECT_TRUE(catalogue.GetAvatar(GlobalModel::Settings().defaultAvatar)->isRandomUnlock);
   EXPECT_TRUE(catalogue.GetWeaponAvatar(GlobalModel::Settings().defaultWeaponAvatar)->isRandomUnlock);
 }
@@ -123,6 +181,7 @@ TEST_F(ShippedTables, NineChestsSpanTheCoinTiers) {
   EXPECT_THAT(GlobalModel::BonusTableModel().Coins,
               AllOf(Contains(Lt(100)), Contains(AllOf(Gt(100), Lt(500))), Contains(Gt(500))));
   EXPECT_EQ(GlobalModel::Settings().MaxKeyCount, 3);
+  EXPECT_EQ(std::ranges::count_if(GlobalModel::BonusTableModel().BestPrizes, &Data::PrizeDef::IsDefaultPrize), 1);
 }
 
 TEST_F(ShippedTables, AlliesHaveInkForTheirWeaponsFromTheStart) {

@@ -1,11 +1,10 @@
 #include "data/TableRun.h"
 
-#include <fstream>
-
 #include "data/table/Tables.h"
 #include "engine/core/Assets.h"
 #include "foundation/remote/GARemoteParamModel.h"
 #include "foundation/remote/GameAnalyticsHelper.h"
+#include "support/Files.h"
 
 using namespace App;
 using nlohmann::json;
@@ -46,10 +45,7 @@ std::string TableRun::Refusal() {
 }
 
 void TableRun::UseDrawOnlyControls() {
-  const std::filesystem::path folder = Runtime::Current().Options().configFolder;
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "services.json")
-      << R"({"remote": {"Bouns_v1": "own", "joystick": "0", "DrawAndJoystick": "0"}})";
+  WriteServicesJson(Home(), R"({"remote": {"Bouns_v1": "own", "joystick": "0", "DrawAndJoystick": "0"}})");
   GameAnalyticsHelper::Init();
   RunSeconds(1);
   Layer::Game::GARemoteParamModel::CacheAll();

@@ -131,6 +131,7 @@ TEST_F(Tables, AFileThatLacksSomethingIsRefusedByName) {
       {"settings/NpcPattern", [](json& file) { file["npc_pattern_data"][1].erase("value36"); }, "gimmicks for level 0"},
       {"settings/Setting", [](json& file) { file["friendNpcAvatar"] = "nobody"; }, "friendNpcAvatar: \"nobody\""},
       {"settings/Setting", [](json& file) { file["winCoin"] = "many"; }, "must be number"},
+      {"enemy_weapon", [](json& file) { file["data_list"] = json::array({file["data_list"][0]}); }, "17 shapes"},
   };
   for (const auto& [file, spoil, reason] : cases) {
     UndoChanges();

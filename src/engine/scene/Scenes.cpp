@@ -41,7 +41,14 @@ void Scenes::Register(std::string name, Builder builder) {
 
 bool Scenes::IsRegistered(std::string_view name) { return PerRun<Registry>().scenes.contains(name); }
 
-Node& Scenes::Load(std::string_view name) { return BuildByName(PerRun<Registry>().scenes, name, Root()); }
+Node& Scenes::Load(std::string_view name) {
+  try {
+    return BuildByName(PerRun<Registry>().scenes, name, Root());
+  } catch (const std::exception& error) {
+    // Whoever waits for the scene would wait for ever.
+    throw FatalError(fmt::format("Cannot load the scene {}: {}", name, error.what()));
+  }
+}
 
 void Scenes::Unload(std::string_view name) {
   if (Node* scene = Loaded(name)) scene->Destroy();

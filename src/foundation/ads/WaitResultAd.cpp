@@ -8,11 +8,16 @@ void WaitResultAd::Init() {
 }
 
 void WaitResultAd::Play(ResultCallback callback, Callback<bool()> tryPlay) {
+  TryPlayFunc = std::move(tryPlay);
+  Play(std::move(callback));
+}
+
+void WaitResultAd::Play(ResultCallback callback) {
   Trace("Play");
   if (CurrentState() == eState::None) return;
   if (CurrentState() == eState::Result) return callback(eResultState::Fail);
   _playResultCallbacks.push_back(std::move(callback));
-  if (CurrentState() == eState::Ready) TryPlay(tryPlay);
+  if (CurrentState() == eState::Ready) TryPlay();
 }
 
 void WaitResultAd::ResetOnceResult() {
@@ -39,11 +44,11 @@ void WaitResultAd::RewardedVideoAdShowFailedEvent() {
   if (Accept("ShowFailed", CurrentState() == eState::Play)) CompleteWithFailure();
 }
 
-void WaitResultAd::TryPlay(const Callback<bool()>& tryPlay) {
+void WaitResultAd::TryPlay() {
   _playResultList.clear();
   _stateMachine.SetState(eState::Play);
   Trace("TryPlay Start");
-  if (tryPlay()) return Trace("TryPlay Fin");
+  if (TryPlayFunc()) return Trace("TryPlay Fin");
   Trace("TryPlay Fail");
   CompleteWithFailure();
 }

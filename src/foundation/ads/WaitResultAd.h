@@ -23,6 +23,8 @@ class WaitResultAd {
 
   // `tryPlay` starts the show and tells whether it could. During a show, the callback gets the result of that show.
   void Play(ResultCallback callback, Callback<bool()> tryPlay);
+  // The same with the TryPlayFunc given last.
+  void Play(ResultCallback callback);
   // The owner calls this from its callback, to be ready for the next request.
   void ResetOnceResult();
 
@@ -33,13 +35,14 @@ class WaitResultAd {
   eState CurrentState() const { return _stateMachine.CurrentState(); }
   int CurrentStateCount() const { return _stateMachine.CurrentCounter(); }
 
+  Callback<bool()> TryPlayFunc;
   // Reduces what was reported to one result. Without it the result is Rewarded.
   Callback<eResultState(const std::vector<eResultState>&)> ResultCalcFunc;
   int MaxWaitResultCount = 120;
   bool EnableLog = false;
 
  private:
-  void TryPlay(const Callback<bool()>& tryPlay);
+  void TryPlay();
   void UpdateWaitingPlayResult();
   void CompleteWithFailure();
   void Complete();

@@ -2,16 +2,17 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/tween/Ease.h"
+#include "foundation/motion/EaseUtil.h"
 
 namespace App::Easing {
 
 using Engine::EaseType;
 
 struct Ease {
-  // `t` is clamped to 0..1.
+  // `t` is clamped to 0..1. A type that does not exist gives 0.
   static float Eval(EaseType type, float t, float begin, float end) {
-    return Engine::LerpUnclamped(begin, end, Engine::Eased(type, Engine::Clamp01(t)));
+    if (type < EaseType::Linear || type > EaseType::InOutBounce) return 0;
+    return EaseUtil::Eval(type, Engine::Clamp01(t), 1, begin, end);
   }
   // `t` is clamped to 0..total. A motion of no length is over at once.
   static float Eval(EaseType type, float t, float total, float begin, float end) {

@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/util/Text.h"
+
 namespace App {
 
 Node* LookupRoot::Find(const std::string& path) const {
   if (!node || !node->IsAlive()) return nullptr;
-  const bool blank = path.find_first_not_of(" \t\r\n") == path.npos;
-  return node->Find(blank ? "" : path);
+  return node->Find(IsBlank(path) ? "" : path);
 }
 
 void LookupRoot::ThrowMissing(const std::string& path) const {

@@ -64,5 +64,12 @@ TEST_F(Splash, FailsTheRunWhenWhatItWaitsForVanishes) {
   EXPECT_EQ(Runtime::Current().ExitStatus(), 1);
 }
 
+TEST_F(Splash, FailsTheRunWhenTheMainSceneCannotBeBuilt) {
+  Scenes::Register("MainScene", [](Node& root) { root.Require("Forgotten"); });
+  FramesUntilLoaded();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Forgotten")));
+  EXPECT_EQ(Runtime::Current().ExitStatus(), 1);
+}
+
 }  // namespace
 }  // namespace App::VeskCollecting

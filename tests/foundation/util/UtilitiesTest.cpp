@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "foundation/layout/AspectFitters.h"
+#include "foundation/motion/Easing.h"
 #include "foundation/motion/TweenComponents.h"
 #include "foundation/motion/TweenTemplate.h"
 #include "foundation/random/NotDuplicationRandom.h"
@@ -94,6 +95,20 @@ TEST_F(UtilitiesTest, AChainStopsAtAFailureAndForgetsAnEarlierRun) {
   EXPECT_FALSE(chain.Add(nullptr));
   RunSeconds(1);
   EXPECT_EQ(trace, "aab1");
+}
+
+TEST(Easing, EvalClampsItsTimeAndTheSingleKindsTakeTheirOwnSwing) {
+  using namespace Easing;
+  const std::pair<float, float> cases[] = {
+      {Ease::Eval(EaseType::InQuad, 3, 2, 10, 20), 20},
+      {EaseUtil::EaseInQuad(3, 2, 10, 20), 32.5f},
+      {Ease::Eval(EaseType::OutBack, 0.5f, 0, 1), 1.0877f},
+      {EaseUtil::EaseOutBack(1, 2, 0, 1, /*overshoot=*/3), 1.25f},
+      {EaseUtil::EaseOutElastic(0.2f, 2, 0, 10, /*amplitude=*/0, /*period=*/0), 12.5f},
+      {EaseUtil::EaseOutElastic(0.2f, 2, 0, 10, /*amplitude=*/20, /*period=*/0.8f), 18.6603f},
+      {EaseUtil::EaseInElastic(1.8f, 2, 0, 10, /*amplitude=*/20, /*period=*/0.8f), 8.6603f},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_NEAR(value, expected, 1e-3);
 }
 
 TEST_F(UtilitiesTest, APopKeepsItsTimingWithoutATarget) {
