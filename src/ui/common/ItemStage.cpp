@@ -49,9 +49,10 @@ void ItemStage::ReCreateActor(std::string_view avatarKey) {
           RowOrDefault(&Data::AvatarListModel::GetAvatar, avatarKey, GlobalModel::Settings().defaultAvatar)) {
     param.avatar_name = row->avatar;
   }
-  _character = _objActorFactory.Require(this).ReCreate(param).pc;
+  Actor::ActorFactory& factory = _objActorFactory.Require(this);
+  _character = factory.ReCreate(param).pc;
   Node& node = _character->TransformForPosition();
-  node.SetPosition(GetNode().Position()).SetRotation(Euler(0, kFacingViewerDegrees, 0));
+  node.SetPosition(factory.GetNode().Position()).SetRotation(Euler(0, kFacingViewerDegrees, 0));
   _character->Init();
   _character->OnPause();
   Util::SetLayerUtil::SetLayerRecursively(node, GetNode().Layer());

@@ -20,7 +20,7 @@ class ItemStage : public ManagedMonoUpdaterWithUpdater {
  public:
   // Builds the sample weapon: a short straight stroke. It may be called again.
   void Init();
-  // Replaces the character with a paused one that stands at the stage's position and faces -z.
+  // Replaces the character with a paused one that stands where the factory does and faces -z.
   virtual void ReCreateActor(std::string_view avatarKey);
   // Changes only the weapon's parts: its shape and angle stay.
   void ReCreateWeapon(std::string_view avatarKey);

@@ -9,7 +9,6 @@ struct PercentBonusRequests {
   Action OnRequestEnd;
   Action OnRequestPercentUpAd;
   Action OnRequestPercentUpAdNoThanks;
-  Action OnRequestGet;
   Action OnRequestGetAd;
   Action OnRequestGetAdNoThanks;
 };

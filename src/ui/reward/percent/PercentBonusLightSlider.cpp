@@ -1,0 +1,69 @@
+#include "ui/reward/percent/PercentBonusLightSlider.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "foundation/motion/TweenTemplate.h"
+#include "foundation/sound/SoundIF.h"
+
+namespace App::Layer::Game {
+namespace {
+
+constexpr std::string_view kRiseSound = "10_progressive_up";
+constexpr float kUnfoldDelaySec = 0.5f;
+constexpr float kUnfoldSec = 0.3f;
+constexpr float kFoldedWidth = 0.01f;
+constexpr float kTitleTurnSec = 0.4f;
+constexpr float kBackgroundTurnSec = 0.3f;
+
+}  // namespace
+
+void PercentBonusLightSlider::InitView() {
+  PercentBonusView::InitView();
+  _readout.Init(_objSliderBack.Require(this));
+  _actorScale = _objActorHolder.Require(this).LocalScale();
+  _weaponScale = _objPcWeaponWrap.Require(this).LocalScale();
+}
+
+void PercentBonusLightSlider::OnPrizeSetUp() {
+  _fadeInSequence.Kill(true);
+  _goldSequence.Kill();
+  _readout.OnChangedPrize();
+  Text& title = _objTitleText.Require(this);
+  title.color = kFilling.title;
+  title.outlineColor = kFilling.titleOutline;
+  _objCamera.Require(this).backgroundColor = kFilling.background;
+}
+
+void PercentBonusLightSlider::PlayInAnimation() {
+  Node& holder = (IsWeaponMode() ? _objPcWeaponWrap : _objActorHolder).Require(this);
+  const Vec3 scale = IsWeaponMode() ? _weaponScale : _actorScale;
+  holder.SetLocalScale({kFoldedWidth, scale.y, scale.z});
+
+  _fadeInSequence = Sequence::Create()
+                        .AppendInterval(kUnfoldDelaySec)
+                        .Append(TweenTemplate::ScaleIn(_objTitleText.Require(this).GetNode(), kOne, true, kUnfoldSec))
+                        .Join(TweenTemplate::ScaleIn(holder, scale, false, kUnfoldSec))
+                        .Join(_readout.PlayShowAnimation())
+                        .SetLink(*this)
+                        .OnComplete([this] { BeginCount(); });
+}
+
+void PercentBonusLightSlider::OnCountAnnounced() { SoundIF::PlaySE(kRiseSound); }
+
+void PercentBonusLightSlider::OnFilled() {
+  _readout.PlayMaxPercentEffect();
+
+  Text& title = _objTitleText.Require(this);
+  const auto paintBackground = [this](float share) {
+    _objCamera.Require(this).backgroundColor = Mix(kFilling.background, kFull.background, share);
+  };
+  _goldSequence = Sequence::Create()
+                      .Append(Tweens::Tint(title, kFull.title, kTitleTurnSec).SetEase(EaseType::OutQuart))
+                      .Join(Tweens::TintOutline(title, kFull.titleOutline, kTitleTurnSec).SetEase(EaseType::OutQuart))
+                      .Join(Tweens::Float(0, 1, kBackgroundTurnSec, paintBackground))
+                      .SetLink(*this);
+}
+
+}  // namespace App::Layer::Game

@@ -1,0 +1,57 @@
+// The two ways of showing how full the prize gauge is. A part that the scene lacks is skipped.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "foundation/scene/ObjectItem.h"
+#include "ui/common/UiTypes.h"
+
+namespace App::Layer::Game {
+
+// 0.375 as 37, and 53 / 100.f as 53 although the float falls just short of it.
+int WholePercent(float fraction);
+
+class PercentReadout {
+ public:
+  virtual ~PercentReadout() = default;
+
+  virtual void SetPercent(float normalize) = 0;
+};
+
+// A ring that closes, and a number.
+class PercentBonusCirclePercent : public PercentReadout {
+ public:
+  void Init(Node& root) { _root = root; }
+  void SetPercent(float normalize) override;
+
+ private:
+  ObjectItem<Image> _objPercentCircleImage{"PercentImg"};
+  ObjectItem<Text> _objPercentCircleText{"PercentTextArea/PercentText"};
+
+  Ref<Node> _root;
+};
+
+// A slider behind the prize, whose number gives way to a word once it is full.
+class PercentBonusBgSliderPercent : public PercentReadout {
+ public:
+  // The scale that `back` has now is the one that it grows to.
+  void Init(Node& back);
+  void SetPercent(float normalize) override;
+  Sequence PlayShowAnimation();
+  void PlayMaxPercentEffect();
+  // Brings the number back.
+  void OnChangedPrize() { ShowComplete(false); }
+
+ private:
+  void ShowComplete(bool complete);
+
+  ObjectItem<Slider> _objPercentSlider{"Slider"};
+  ObjectItem<Text> _objPercentText{"PercentText"};
+  ObjectItem<Text> _objCompleteText{"CompleteText"};
+  ObjectItem<Text> _objCompleteTextEffect{"CompleteTextEffect"};
+
+  Ref<Node> _root;
+  Vec3 _localScaleBack{1};
+  Sequence _echo;
+};
+
+}  // namespace App::Layer::Game
