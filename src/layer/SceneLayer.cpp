@@ -65,9 +65,9 @@ void SceneLayer::Init() {
   InitHome();
   _reveal.Init(GetNode(), _platformMode, _updater);
   InitAvatarSelect();
-  _rewardStages.Init(GetNode(), World(), _platformMode);
-  _rewardStages.OnFinished = [this] { GoHome(true); };
-  _rewardStages.OnLeftPercentBonus = [this] { PlayScreenFadeIn(); };
+  _rewardFlow.Init(GetNode(), World(), _platformMode);
+  _rewardFlow.OnFinished = [this] { GoHome(true); };
+  _rewardFlow.OnLeftPercentBonus = [this] { PlayScreenFadeIn(); };
   GoHome(true);
 }
 
@@ -78,14 +78,14 @@ BattleViews SceneLayer::Views() const {
 SceneLayer::Mode SceneLayer::CurrentMode() const {
   if (_homeLogic.CurrentUpdateEnabled()) return Mode::Home;
   if (Battle().CurrentUpdateEnabled()) return Mode::Battle;
-  if (_rewardStages.InPercentBonus()) return Mode::PercentBonus;
-  return _rewardStages.InKeyChests() ? Mode::KeyChests : Mode::Switching;
+  if (_rewardFlow.InPercentBonus()) return Mode::PercentBonus;
+  return _rewardFlow.InKeyChests() ? Mode::KeyChests : Mode::Switching;
 }
 
 void SceneLayer::LockAllLogicByAd(bool locked) {
   Battle().SetLockedByAd(locked);
   _homeLogic.SetLockedByAd(locked);
-  _rewardStages.SetLockedByAd(locked);
+  _rewardFlow.SetLockedByAd(locked);
 }
 
 // --- Home and shop ---
@@ -217,7 +217,7 @@ void SceneLayer::OnFinishOnceGame(bool isWin, const LevelTally& tally) {
   Battle().Clear();
   ClearGameUI();
   CreateGameWorld();
-  if (!_rewardStages.Start(progress)) GoHome(outcome.Advances());
+  if (!_rewardFlow.Start(progress)) GoHome(outcome.Advances());
   PlayScreenFadeIn();
 }
 

@@ -5,7 +5,7 @@
 #include "layer/battle/IBattle.h"
 #include "layer/home/HomeLogic.h"
 #include "layer/home/SkinSelectWrap.h"
-#include "layer/reward/RewardStages.h"
+#include "layer/reward/RewardFlow.h"
 
 namespace App::Layer::Game {
 
@@ -84,7 +84,7 @@ class SceneLayer : public ManagedMonoUpdaterWithUpdater {
   void OnFinishOnceGame(bool isWin, const LevelTally& tally);
 
   const bool _platformMode;
-  RewardStages _rewardStages{_updater, _ads, _skinSelectWrap};
+  RewardFlow _rewardFlow{_updater, _ads, _skinSelectWrap};
   LevelOutcome _outcome;  // collects the choices on the result screen
   int _openedFriendCount = 0;
 };

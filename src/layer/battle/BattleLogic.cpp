@@ -193,6 +193,7 @@ Referee::Fight BattleLogic::CurrentFight() {
 // --- The fight ---
 
 void BattleLogic::StartPlay() {
+  Log::Info("Fight");
   _stateAction.SetState(STATE::PLAY);
   Fighters::StartFighting(Player());
   for (const NpcLiveInfo& info : _world->NpcLiveInfos()) {

@@ -1,4 +1,4 @@
-#include "layer/reward/RewardStages.h"
+#include "layer/reward/RewardFlow.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void CountSkippedBestPrize(const std::vector<BonusData>& prizes) {
 
 }  // namespace
 
-void RewardStages::Init(Node& layer, ILogicWorldAccess& world, bool platformMode) {
+void RewardFlow::Init(Node& layer, ILogicWorldAccess& world, bool platformMode) {
   _platformMode = platformMode;
   Bonus& chests = ObjectItem<Bonus>("Bonus").Require(layer);
   chests.Init(/*enableAdditionalAnimation=*/platformMode);
@@ -48,7 +48,7 @@ void RewardStages::Init(Node& layer, ILogicWorldAccess& world, bool platformMode
   BindPercentBonus();
 }
 
-bool RewardStages::Start(const StageProgressCalcData& progress) {
+bool RewardFlow::Start(const StageProgressCalcData& progress) {
   if (progress.isPercentBonus) {
     _percentBonusLogic.Setup(progress.percentBonusDef, progress.percent, progress.nextPercentWithoutResetOnMax,
                              Settings().percentMax);
@@ -62,16 +62,16 @@ bool RewardStages::Start(const StageProgressCalcData& progress) {
   return progress.isPercentBonus || progress.isBonus;
 }
 
-void RewardStages::SetLockedByAd(bool locked) {
+void RewardFlow::SetLockedByAd(bool locked) {
   _bonusLogic.SetLockedByAd(locked);
   _percentBonusLogic.SetLockedByAd(locked);
 }
 
-bool RewardStages::ChestsAreWaiting() const { return _bonusLogic.State == BonusLogic::eState::Ready; }
+bool RewardFlow::ChestsAreWaiting() const { return _bonusLogic.State == BonusLogic::eState::Ready; }
 
 // --- Key chests ---
 
-void RewardStages::BindKeyChests() {
+void RewardFlow::BindKeyChests() {
   _bonusLogic.OnOnceResult = [this](const BonusData& prize) {
     _shop.Grant(prize, _platformMode ? Backdrop::OnPanel : Backdrop::OnStage);
   };
@@ -85,7 +85,7 @@ void RewardStages::BindKeyChests() {
   };
 }
 
-void RewardStages::OnEndBonus(const std::vector<BonusData>& prizes) {
+void RewardFlow::OnEndBonus(const std::vector<BonusData>& prizes) {
   CountSkippedBestPrize(prizes);
   UserDataModel().Save();
   _bonusLogic.Clear();
@@ -95,7 +95,7 @@ void RewardStages::OnEndBonus(const std::vector<BonusData>& prizes) {
 
 // --- The percent prize ---
 
-void RewardStages::BindPercentBonus() {
+void RewardFlow::BindPercentBonus() {
   PercentBonusLogic& logic = _percentBonusLogic;
   logic.OnRequestEnd = [this] { LogicChangeToHomeOrBonusFromPercentBonus(); };
   logic.OnRequestPercentUpAd = [this](const PercentBonusDef& prize, const auto& answer) {
@@ -114,7 +114,7 @@ void RewardStages::BindPercentBonus() {
       };
 }
 
-void RewardStages::AddPercentByAd(const PercentBonusDef& prize, const Callback<void(bool, int)>& answer) {
+void RewardFlow::AddPercentByAd(const PercentBonusDef& prize, const Callback<void(bool, int)>& answer) {
   _ads.ShowRewardAd(Placement::Skin_Progression, Lock::No, [=](bool watched) {
     if (!watched) return answer(false, User().BonusPercent);
     const PercentGauge gauge(Settings().percentUpByAd);
@@ -125,14 +125,14 @@ void RewardStages::AddPercentByAd(const PercentBonusDef& prize, const Callback<v
   });
 }
 
-void RewardStages::GetPercentBonusAndChangeToHome(const PercentBonusDef& prize) {
+void RewardFlow::GetPercentBonusAndChangeToHome(const PercentBonusDef& prize) {
   if (!_platformMode) SoundIF::PlaySE("10_progressive_up");
   if (!prize.IsSkin()) return LogicChangeToHomeOrBonusFromPercentBonus();
   User().BonusPercent = 0;
   _shop.Grant(prize.ToPrize(), Backdrop::OnPanel, [this] { LogicChangeToHomeOrBonusFromPercentBonus(); });
 }
 
-void RewardStages::LogicChangeToHomeOrBonusFromPercentBonus() {
+void RewardFlow::LogicChangeToHomeOrBonusFromPercentBonus() {
   _percentBonusLogic.Clear();
   _layerUpdater.Remove(_percentBonusLogic);
   ChestsAreWaiting() ? _layerUpdater.Add(_bonusLogic) : OnFinished();

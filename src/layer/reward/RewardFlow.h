@@ -10,9 +10,9 @@ namespace App::Layer::Game {
 
 // What may follow a won level: the percent prize's gauge, then the key chests. It puts their logics into the layer's
 // list and takes them out again, shows their ads and grants their prizes.
-class RewardStages {
+class RewardFlow {
  public:
-  RewardStages(ManagedUpdater& layerUpdater, const LayerAds& ads, SkinSelectWrap& shop)
+  RewardFlow(ManagedUpdater& layerUpdater, const LayerAds& ads, SkinSelectWrap& shop)
       : _layerUpdater(layerUpdater), _ads(ads), _shop(shop) {}
 
   void Init(Node& layer, ILogicWorldAccess& world, bool platformMode);
