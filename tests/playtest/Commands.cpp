@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/save/LocalSaveData.h"
 #include "playtest/Journal.h"
+#include "playtest/bot/Bot.h"
 
 using namespace Engine;
 
@@ -45,7 +46,11 @@ Node& FindNode(const std::string& path) {
 Json Frames(Playtest& game, const std::string& count) {
   int frames = 0;
   Parse(count, frames);
-  game.RunFrames(frames);
+  Bot& bot = PerRun<Bot>();
+  for (int i = 0; i < frames; ++i) {
+    if (bot.isOn) bot.Act();
+    game.RunFrames(1);
+  }
   return Json::object();
 }
 

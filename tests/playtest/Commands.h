@@ -22,6 +22,9 @@ Json Tap(Playtest& game, const std::string& path);
 Json DescribeUi(Playtest& game, const std::string&);
 Json Monkey(Playtest& game, const std::string& count);
 Json Shot(Playtest& game, const std::string& file);
+Json State(Playtest& game, const std::string&);
+Json SwitchBot(Playtest& game, const std::string& how);
+Json Win(Playtest& game, const std::string& count);
 
 // By its path from the scenes' root objects, or by the end of one ("SafeArea/StartButton") if that is unambiguous.
 Engine::Node& FindNode(const std::string& path);

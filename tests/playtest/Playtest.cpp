@@ -18,7 +18,8 @@ const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands =
     {"down", Commands::Down},     {"move", Commands::Move},         {"up", Commands::Up},
     {"key", Commands::Key},       {"tap", Commands::Tap},           {"ui", Commands::DescribeUi},
     {"monkey", Commands::Monkey}, {"node", Commands::DescribeNode}, {"events", Commands::Events},
-    {"shot", Commands::Shot},     {"save", Commands::Save},
+    {"shot", Commands::Shot},     {"save", Commands::Save},         {"state", Commands::State},
+    {"bot", Commands::SwitchBot}, {"win", Commands::Win},
 };
 
 }  // namespace
@@ -56,7 +57,6 @@ Json Playtest::Answer(const std::string& line) {
 
 void Playtest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    beforeFrame();
     _runtime->RunFrame();
     if (const auto status = _runtime->ExitStatus()) {
       throw std::runtime_error(fmt::format("the game exited with status {}", *status));

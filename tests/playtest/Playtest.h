@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "support/TempFolder.h"
@@ -33,13 +32,10 @@ class Playtest {
   // The same, but a failure is answered as {"error": "..."}.
   Json Answer(const std::string& line);
 
-  // Throws once the game has asked to exit.
+  // Without the bot, which plays only in "frames" and "win". Throws once the game has asked to exit.
   void RunFrames(int count);
   // The error lines logged since the last call.
   std::vector<std::string> TakeErrors();
-
-  // Lets something other than the commands touch the screen.
-  Engine::Action beforeFrame;
 
  private:
   std::optional<TempFolder> _temporaryHome;

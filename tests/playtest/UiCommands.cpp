@@ -6,37 +6,16 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/detail/CanvasWalk.h"
 #include "playtest/Commands.h"
+#include "playtest/Sight.h"
 
 using namespace Engine;
 
 namespace Commands {
 namespace {
 
-Rect WholeScreen() { return {0, 0, Screen::Size().x, Screen::Size().y}; }
-
-bool Touches(const Rect& a, const Rect& b) {
-  return glm::all(glm::lessThanEqual(a.Min(), b.Max())) && glm::all(glm::lessThanEqual(b.Min(), a.Max()));
-}
-
-// The components of one kind that are active, not faded or scaled to nothing, and not off the screen or masked away.
-template <class T>
-std::vector<T*> Visible() {
-  std::vector<T*> visible;
-  for (const Ref<Canvas>& canvas : CanvasesInOrder()) {
-    WalkCanvas(*canvas, [&](Node& node, const RectTransform* rect, const Inherited& inherited) {
-      if (inherited.alpha <= 0 || node.WorldScale().x * node.WorldScale().y == 0) return false;
-      T* found = node.Get<T>();
-      if (!found || !found->IsEnabled() || !rect) return true;
-      if (!canvas->IsOverlay() || Touches(rect->ScreenRect(), inherited.clip.value_or(WholeScreen()))) {
-        visible.push_back(found);
-      }
-      return true;
-    });
-  }
-  return visible;
-}
+using Sight::Visible;
+using Sight::WholeScreen;
 
 // Makes one random gesture after another until its frames are used up.
 class MonkeyPlayer {

@@ -7,7 +7,7 @@ namespace App::Layer::Game::UI {
 std::string GroupThousands(int amount) {
   std::string text = std::to_string(amount);
   const int firstDigit = amount < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
   return text;
 }
 

@@ -1,4 +1,3 @@
-#include "engine/core/Assets.h"
 #include "foundation/remote/GAEditorRemoteConfig.h"
 #include "foundation/remote/GARemoteParamModel.h"
 #include "foundation/remote/GameAnalyticsHelper.h"
@@ -31,20 +30,16 @@ std::string Describe() {
   return text;
 }
 
-std::string Example(const std::string& name) {
-  return ReadFile(std::filesystem::canonical(Assets::PathOf("settings")) / "../../examples" / (name + ".json"));
-}
-
 TEST_F(GARemoteParamModelTest, PresetsDecideEverySwitchAndOtherwiseEachKeyDoes) {
   const std::pair<std::string, const char*> cases[] = {
       {"{}", "0 ptp stick old"},
       {R"({"remote": {"Bouns_v1": " ", "ptp": "0", "booster": "1"}})", "0 ptp stick old"},
-      {Example("preset-1"), "1 ptp stick draw old"},
-      {Example("preset-2"), "2 ptp stick draw old select types onus"},
-      {Example("preset-3"), "3 ptp stick draw old select types onus"},
-      {Example("arena"), "0 stick draw old select types onus"},
-      {Example("gimmicks-and-boosters"), "0 ptp stick draw old select types onus gimmick booster"},
-      {Example("draw-only"), "0 ptp old select types onus camera"},
+      {ReadExample("preset-1"), "1 ptp stick draw old"},
+      {ReadExample("preset-2"), "2 ptp stick draw old select types onus"},
+      {ReadExample("preset-3"), "3 ptp stick draw old select types onus"},
+      {ReadExample("arena"), "0 stick draw old select types onus"},
+      {ReadExample("gimmicks-and-boosters"), "0 ptp stick draw old select types onus gimmick booster"},
+      {ReadExample("draw-only"), "0 ptp old select types onus camera"},
       {R"({"remote": {"Bouns_v1": "4", "ptp": "no", "joystick": "yes", "oldMoveAi": "0", "isEnableSelectGet": "0",
                       "isEnableWeaponType": "0", "isAiHiDamageOnus": "0", "adBetweenPlatform": "1",
                       "blockInterstitial": "1", "cameraMode": "Normal"}})",

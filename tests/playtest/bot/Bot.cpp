@@ -1,0 +1,65 @@
+#include "playtest/bot/Bot.h"
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "layer/SceneLayer.h"
+#include "layer/world/BattleWorld.h"
+#include "playtest/Sight.h"
+#include "playtest/bot/Menus.h"
+#include "playtest/bot/Steering.h"
+#include "playtest/bot/Strokes.h"
+#include "ui/battle/VSCameraV6.h"
+
+using namespace Engine;
+using namespace App::Layer::Game;
+
+namespace {
+
+constexpr const char* kStickPath = "GameUI/FrontUI/Canvas/Size/JoyStick/PadWrap/Pad";
+constexpr const char* kDrawingPath = "GameUI/FrontUI/Canvas/Size/DrawLine";
+
+// A person's reactions and aim: between two looks the thumb stays where it is.
+constexpr int kLeastFramesPerLook = 4;
+constexpr int kMostFramesPerLook = 8;
+constexpr float kAimErrorDegrees = 12;
+constexpr float kStickTravel = 0.4f;  // of the pad's width
+
+bool Shows(const SceneLayer& layer, const char* path) { return layer.GetNode().Require(path).IsActiveInHierarchy(); }
+
+}  // namespace
+
+Bot::Bot() : _random(Runtime::Current().Options().seed * 104729 + 1) {}
+
+void Bot::Act() {
+  if (_finger.Continue() || --_framesToNextLook > 0) return;
+  _framesToNextLook = _random.Range(kLeastFramesPerLook, kMostFramesPerLook + 1);
+
+  SceneLayer* layer = FrameHold::Overlay() ? nullptr : Sight::Layer();
+  const IBattle::STATE state = layer ? layer->Battle().State() : IBattle::STATE::NONE;
+  const bool canSteer = steers && state == IBattle::STATE::PLAY && Shows(*layer, kStickPath);
+  if (canSteer && _finger.IsHolding()) return Steer(*layer);
+  if (_finger.Lift() || PressSomething()) return;
+  if (canSteer) return Steer(*layer);
+  if (state == IBattle::STATE::PLAY_WAIT && Shows(*layer, kDrawingPath)) Draw(*layer);
+}
+
+bool Bot::PressSomething() {
+  const std::vector<Button*> choices = Menus::BestButtons();
+  if (choices.empty()) return false;
+  _finger.Trace({choices[_random.Range(0, static_cast<int>(choices.size()))]->GetRect().ScreenRect().Center()});
+  return _finger.Continue();
+}
+
+void Bot::Draw(const SceneLayer& layer) {
+  _finger.Trace(Strokes::AnyWeapon(layer.GetNode().Require(kDrawingPath), _random));
+}
+
+void Bot::Steer(SceneLayer& layer) {
+  const Vec3 wish = Steering::Direction(layer);
+  if (wish == kZero) return LetGo();
+  const float heading = ToEuler(layer.World().VSCamera().center_pos->Rotation()).y;
+  const Vec3 onScreen = AngleAxis(_random.Range(-kAimErrorDegrees, kAimErrorDegrees) - heading, kUp) * wish;
+  const Rect pad = RectTransform::Of(layer.GetNode().Require(kStickPath)).ScreenRect();
+  _finger.HoldAt(pad.Center() + Vec2{onScreen.x, onScreen.z} * pad.width * kStickTravel);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Random.h"
+#include "playtest/bot/Finger.h"
+
+namespace App::Layer::Game {
+class SceneLayer;
+}
+
+// A decent player who watches no ad that can be declined. It reads whatever it likes, but acts only by touches, and it
+// remembers nothing of the game, so it can take over anywhere. The run's one bot is PerRun<Bot>().
+class Bot {
+ public:
+  Bot();
+
+  // Before each frame that it plays.
+  void Act();
+  void LetGo() { _finger.Lift(); }
+
+  bool isOn = false;
+  bool steers = true;
+
+ private:
+  bool PressSomething();
+  void Draw(const App::Layer::Game::SceneLayer& layer);
+  void Steer(App::Layer::Game::SceneLayer& layer);
+
+  Finger _finger;
+  Engine::RandomStream _random;  // its own, so that its whims leave the game's luck alone
+  int _framesToNextLook = 0;
+};
