@@ -80,17 +80,18 @@ ParticleSettings Stars(int count, Shape shape, float speed, float seconds) {
           .order = 1};
 }
 
+// Small: a clash of two weapons sets off a dozen of these at once.
 void BuildHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.3f);
-  AddParticles(hit, "flash", Flash("effects/hit", 0.95f, 0.18f));
-  AddParticles(hit, "sparks", Sparks(9, 12, 0.14f, 0.29f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(hit, "flash", Flash("effects/hit", 0.5f, 0.12f));
+  AddParticles(hit, "sparks", Sparks(3, 12, 0.1f, 0.24f)).SetLocalEuler(kAlongTheBlow);
 }
 
 void BuildCriticalHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.6f);
-  AddParticles(hit, "flash", Flash("effects/critical", 1.7f, 0.26f));
+  AddParticles(hit, "flash", Flash("effects/critical", 1.15f, 0.2f));
   AddParticles(hit, "ripple", Ripple(kWhite, 3, 0.36f));
-  AddParticles(hit, "sparks", Sparks(18, 20, 0.19f, 0.42f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(hit, "sparks", Sparks(10, 20, 0.15f, 0.42f)).SetLocalEuler(kAlongTheBlow);
   AddParticles(hit, "stars", Stars(6, Shape::Hemisphere, 7, 0.58f));
 }
 

@@ -11,6 +11,7 @@
 #include "layer/platform/PtPGameWorld.h"
 #include "layer/world/GameEffectMgr.h"
 #include "ui/battle/VSCameraV6.h"
+#include "ui/common/ScreenFits.h"
 
 namespace App::Content {
 namespace {
@@ -26,10 +27,10 @@ struct Framing {
 };
 
 // Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
-constexpr Framing kFight{{0, 0, 0.3f}, 40, 11.5f, 46};
+constexpr Framing kFight{{0, 0, 0.2f}, 36, 13.5f, 39.9f};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
-constexpr Framing kWinBesideCage{{0.3f, 0.6f, 0}, 12, 5.6f};
-constexpr Framing kDance{{0, 0.65f, 0}, 12, 5.6f};
+constexpr Framing kWinBesideCage{{0.3f, 0.85f, 0}, 12, 6};
+constexpr Framing kDance{{0, 0.85f, 0}, 12, 6};
 // These are flown and aimed by the events.
 constexpr Framing kFree{};
 constexpr Framing kKnockOut{.fieldOfView = 34};
@@ -38,9 +39,8 @@ Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   const Quat rotation = Euler(framing.pitch, 0, 0);
   Node& node = parent.AddChild(std::move(name));
   node.SetLocalRotation(rotation).SetLocalPosition(framing.lookAt - rotation * kForward * framing.distance);
-  Camera& camera = node.Add<Camera>();
-  camera.fieldOfView = framing.fieldOfView;
-  camera.cullingMask = Layers::kWorldMask;
+  node.Add<Camera>().cullingMask = Layers::kWorldMask;
+  node.Add<UI::PerspectiveResize>().fov = framing.fieldOfView;
   return node;
 }
 

@@ -6,10 +6,21 @@
 #include "layer/world/Fighters.h"
 #include "map/PtPMap.h"
 #include "map/breakable/BonusLevelBreakables.h"
+#include "ui/common/ScreenFits.h"
 
 namespace App::Layer::Game {
 
 using Actor::NPCController;
+
+namespace {
+
+// A camera that is fitted to the screen's shape takes its field of view from the fit.
+float& FieldOfViewOf(const Node& camera) {
+  auto* fit = camera.Get<UI::PerspectiveResize>();
+  return fit ? fit->fov : camera.Get<Camera>()->fieldOfView;
+}
+
+}  // namespace
 
 PtPMap& PtPGameWorld::Map() const { return _objMap.Require(this); }
 GirlInPrison* PtPGameWorld::GirlInPrison() const { return &_objGirlInPrison.Require(this); }
@@ -39,10 +50,10 @@ void PtPGameWorld::ResetWorld() {
   SelectHelp(HelpBalloon::Big);
 }
 
-void PtPGameWorld::SetBattleCameraFov(float fov) { VSCameraTransform().Get<Camera>()->fieldOfView = fov; }
+void PtPGameWorld::SetBattleCameraFov(float fov) { FieldOfViewOf(VSCameraTransform()) = fov; }
 
 Node& PtPGameWorld::MatchLens(Node& view) const {
-  view.Require("Camera").Get<Camera>()->fieldOfView = VSCameraTransform().Get<Camera>()->fieldOfView;
+  FieldOfViewOf(view.Require("Camera")) = FieldOfViewOf(VSCameraTransform());
   return view;
 }
 
