@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/MainScene.h"
+#include "content/companion/CompanionScreens.h"
 #include "content/services/ServiceScreens.h"
 #include "content/splash/Splash.h"
 #include "content/world/BattleWorlds.h"
@@ -8,6 +9,9 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/Prelude.h"
 #include "foundation/scene/Layers.h"
+#include "kit/Singletons.h"
+#include "kit/menu/VeskCollectingMenu.h"
+#include "kit/review/AppReviewTemplate.h"
 #include "services/local/Screens.h"
 
 namespace App::Content {
@@ -32,6 +36,14 @@ void RegisterServiceScreens() {
   Templates::Register(kBannerAd, BuildBannerAd);
   Templates::Register(kConsentPrompt, BuildConsentPrompt);
   Templates::Register(kPrivacyPage, BuildPrivacyPage);
+  Templates::Register(kShareSheet, BuildShareSheet);
+}
+
+void StartCompanionKit() {
+  using namespace VeskCollecting;
+  Templates::Register(Review::AppReviewTemplate::kScreenTemplate, BuildReviewCanvas);
+  Templates::Register(VeskCollectingMenuSingleton::kMenuTemplate, BuildCollectingMenu);
+  CreateSingletons();
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ void Register() {
   Templates::Register("Platform/GameWorld", BuildPlatformWorld);
   Templates::Register("Arena/GameWorld", BuildArenaWorld);
   RegisterServiceScreens();
+  StartCompanionKit();
   Scenes::Register("VeskSplash", BuildSplash);
   Scenes::Register("MainScene", BuildMainScene);
 }

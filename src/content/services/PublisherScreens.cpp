@@ -23,13 +23,13 @@ constexpr std::array kPromises{
     Promise{"ui/video", "The ads are make-believe", "They are part of the game and know nothing about you."},
 };
 
-// A panel over a dimmed screen, with a shield on its top edge and a title below that.
-Ui MakeSheet(Node& root, Vec2 size, const std::string& title) {
+// A panel over a dimmed screen, with an emblem on its top edge and a title below that.
+Ui MakeSheet(Node& root, Vec2 size, const std::string& title, std::string_view emblem = "ads/shield") {
   root.Add<Canvas>().SetOverlay(kPhoneCanvas, Order::kSystemSheet);
   Ui canvas(root, kPhoneCanvas);
   MakeDimmer(canvas.Child("Dimmer"));
   Ui panel = MakePanel(canvas.Child("Panel", size));
-  panel.Child("Shield", Anchor::kTop, {0, 0}, {92, 92}).Picture("ads/shield");
+  panel.Child("Emblem", Anchor::kTop, {0, 0}, {92, 92}).Picture(emblem);
   panel.Child("Title", Anchor::kTop, {0, -72}, {size.x - 40, 40}).Label(title, 28, kInkText);
   return panel;
 }
@@ -66,6 +66,16 @@ void BuildPrivacyPage(Node& root) {
   Ui list = panel.Child("Promises", Anchor::kTop, {0, -234}, {316, 260}).Column(10);
   for (const Promise& promise : kPromises) AddPromise(list, promise);
   MakeTextButton(panel.Child("Close", Anchor::kBottom, {0, 56}, {190, 58}), kGreenSwatch, "Got it");
+}
+
+void BuildShareSheet(Node& root) {
+  Ui panel = MakeSheet(root, {352, 450}, "Share", "ui/star");
+  Ui frame = panel.Child("Frame", Anchor::kTop, {0, -188}, {312, 170}).Round(kMist, 10);
+  frame.Child("NoPicture").Label("No picture", 16, kQuietText);
+  frame.Child("Picture").Inset(5).Picture();
+  panel.Child("Text", Anchor::kTop, {0, -300}, {312, 40}).Label("", 18, kInkText).Wrap();
+  panel.Child("Link", Anchor::kTop, {0, -332}, {312, 24}).Label("", 15, kInkText.Colored(kPlayer));
+  MakeTextButton(panel.Child("Close", Anchor::kBottom, {0, 56}, {190, 58}), kGreenSwatch, "Done");
 }
 
 void BuildCrossPromotion(Node& root) {

@@ -11,6 +11,7 @@ void BuildBannerAd(Node& root);
 
 void BuildConsentPrompt(Node& root);
 void BuildPrivacyPage(Node& root);
+void BuildShareSheet(Node& root);
 // The object "MirelCrossPromoHelper" of the main scene.
 void BuildCrossPromotion(Node& root);
 

@@ -7,7 +7,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
-// `asset` is a path below the assets folder. Both calls throw a FatalError that names a file they cannot read.
+// `asset` is a path below the assets folder, or an absolute one.
+// Both calls throw a FatalError that names a file they cannot read.
 namespace Engine::SpriteFile {
 
 Vec2 Measure(const std::string& asset);

@@ -13,5 +13,7 @@ inline constexpr const char* kBannerAd = "BannerAd";
 inline constexpr const char* kConsentPrompt = "ConsentPrompt";
 // The button "Panel/Close".
 inline constexpr const char* kPrivacyPage = "PrivacyPage";
+// The texts "Panel/Text" and "Panel/Link", the image "Panel/Frame/Picture" and the button "Panel/Close".
+inline constexpr const char* kShareSheet = "ShareSheet";
 
 }  // namespace App::Services::Screens
