@@ -2,19 +2,18 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 
 namespace Engine::ScreenCapture {
-namespace {
 
-struct Requests {
-  std::vector<std::filesystem::path> files;
-};
+void Request(std::filesystem::path file, Callback<void(std::string_view)> onFailure) {
+  if (!onFailure) onFailure = [](std::string_view error) { Log::Error("{}", error); };
+  PerRun<std::vector<Order>>().push_back({std::move(file), std::move(onFailure)});
+}
 
-}  // namespace
+bool IsPending() { return !PerRun<std::vector<Order>>().empty(); }
 
-void Request(std::filesystem::path file) { PerRun<Requests>().files.push_back(std::move(file)); }
-
-std::vector<std::filesystem::path> TakeRequests() { return std::exchange(PerRun<Requests>().files, {}); }
+std::vector<Order> TakeRequests() { return std::exchange(PerRun<std::vector<Order>>(), {}); }
 
 }  // namespace Engine::ScreenCapture

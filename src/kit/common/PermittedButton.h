@@ -3,6 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/ui/Button.h"
 #include "foundation/Prelude.h"
+#include "foundation/scene/ObjectItem.h"
 
 namespace App::VeskCollecting::Common {
 

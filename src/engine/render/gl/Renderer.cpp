@@ -215,8 +215,12 @@ void Renderer::DrawSeeThroughs(const CameraView& view) {
 }
 
 void Renderer::SaveCaptures() const {
-  for (const std::filesystem::path& file : ScreenCapture::TakeRequests()) {
-    Log::Guarded([&] { _screen->Read().SavePng(file); });
+  for (const ScreenCapture::Order& order : ScreenCapture::TakeRequests()) {
+    try {
+      _screen->Read().SavePng(order.file);
+    } catch (const std::exception& error) {
+      order.onFailure(error.what());
+    }
   }
 }
 
