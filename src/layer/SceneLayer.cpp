@@ -119,10 +119,12 @@ void SceneLayer::InitAvatarSelect() {
   _skinSelectWrap.OnClosed = [this] { PlayScreenFadeIn(); };
   _skinSelectWrap.OnCoinsChanged = [this] { _homeLogic.Refresh(); };
   _skinSelectWrap.OnEquipWeapon = [this](const Data::WeaponAvatarSetDef& weapon) { OnEquipWeapon(weapon); };
-  _skinSelectWrap.OnEquipSkin = [this](const Data::ActorAvatarSetDef& skin) {
-    _pcParam.avatar_name = skin.avatar;
-    World().ChangePcAvatar(skin.avatar);
-  };
+  _skinSelectWrap.OnEquipSkin = [this](const Data::ActorAvatarSetDef& skin) { DressPlayer(skin.avatar); };
+}
+
+void SceneLayer::DressPlayer(const std::string& model) {
+  _pcParam.avatar_name = model;
+  World().ChangePcAvatar(model);
 }
 
 void SceneLayer::OpenAvatarSelect(UI::AvatarSelect::eSkinSelectMode mode, ISkinWindowCallback& listener) {
@@ -212,12 +214,40 @@ void SceneLayer::OnFinishOnceGame(bool isWin, const LevelTally& tally) {
   const StageProgressCalcData progress = CalcProgressInfo(outcome, WinEarnsKey());
   SaveProgress(progress);
 
+  LeaveBattleForNextWorld();
+  if (!_rewardFlow.Start(progress)) GoHome(outcome.Advances());
+  PlayScreenFadeIn();
+}
+
+void SceneLayer::LeaveBattleForNextWorld() {
   _updater.Remove(Battle());
   _openedFriendCount = 0;
   Battle().Clear();
   ClearGameUI();
   CreateGameWorld();
-  if (!_rewardFlow.Start(progress)) GoHome(outcome.Advances());
+}
+
+// --- Developer hooks ---
+
+bool SceneLayer::Debug_AvatarChange_PermitOpenCheck() {
+  SetPlayRuns(false);
+  return true;
+}
+
+void SceneLayer::SetPlayRuns(bool runs) {
+  World().SetManagedIsActive(runs);
+  _homeLogic.SetManagedIsActive(runs);
+  Battle().SetManagedIsActive(runs);
+}
+
+void SceneLayer::OnSelectWeaponDebug(const std::string& start, const std::string& src, const std::string& end) {
+  SceneLayer::OnEquipWeapon({.start = start, .src = src, .end = end});
+}
+
+void SceneLayer::RestartFromSave() {
+  _updater.Remove(_homeLogic);
+  LeaveBattleForNextWorld();
+  GoHome(true);
   PlayScreenFadeIn();
 }
 

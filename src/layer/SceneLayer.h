@@ -34,6 +34,20 @@ class SceneLayer : public ManagedMonoUpdaterWithUpdater {
   // Builds the level that the save points to.
   virtual void CreateGameWorld() = 0;
 
+  // --- Developer hooks. The game itself never calls them, and none of them saves. ---
+
+  // Freezes the world, the home screen and the battle until the matching close. Always true.
+  bool Debug_AvatarChange_PermitOpenCheck();
+  void Debug_AvatarChange_Closed() { SetPlayRuns(true); }
+  // These take the names of models, not keys of the catalogue.
+  void OnSelectCharDebug(const std::string& model) { DressPlayer(model); }
+  void OnSelectWeaponDebug(const std::string& start, const std::string& src, const std::string& end);
+  const Actor::ActorParam& PcParam() const { return _pcParam; }
+  // After the record has been changed behind the layer's back.
+  void RefreshHome() { _homeLogic.Refresh(); }
+  // Leaves the home screen or an undecided battle, and opens the level that the record points to.
+  void RestartFromSave();
+
  protected:
   explicit SceneLayer(bool platformMode);
 
@@ -82,6 +96,9 @@ class SceneLayer : public ManagedMonoUpdaterWithUpdater {
   int CanOpenFriendCount() const;
   void OnRequestBuyFriend();
   void OnFinishOnceGame(bool isWin, const LevelTally& tally);
+  void LeaveBattleForNextWorld();
+  void DressPlayer(const std::string& model);
+  void SetPlayRuns(bool runs);
 
   const bool _platformMode;
   RewardFlow _rewardFlow{_updater, _ads, _skinSelectWrap};

@@ -3,6 +3,9 @@
 #include <map>
 
 #include "content/Content.h"
+#include "content/dev/DevScenes.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/platform/OffscreenView.h"
 #include "engine/core/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
@@ -22,20 +25,35 @@ const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands =
     {"bot", Commands::SwitchBot}, {"win", Commands::Win},
 };
 
+// The scene's own size stands in for the default one.
+void SuitDevScene(RuntimeOptions& runtime, const App::Content::DevScene& scene) {
+  if (!scene.IsTheGame()) runtime.dataFolder /= scene.kOwnFolder;
+  const RuntimeOptions defaults;
+  if (runtime.screenWidth != defaults.screenWidth || runtime.screenHeight != defaults.screenHeight) return;
+  runtime.screenWidth = scene.width;
+  runtime.screenHeight = scene.height;
+}
+
 }  // namespace
 
 Playtest::Playtest(const PlaytestOptions& options)
     : _listener([this](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) _errors.emplace_back(line);
       }) {
+  const App::Content::DevScene* devScene = App::Content::FindDevScene(options.scene);
   RuntimeOptions runtime{.seed = options.seed, .screenWidth = options.width, .screenHeight = options.height};
   runtime.language = options.language;
   runtime.SetHome(options.home.empty() ? _temporaryHome.emplace().Path() : options.home);
+  if (devScene) SuitDevScene(runtime, *devScene);
   _runtime.emplace(runtime);
   PerRun<Journal>();
   App::Content::Register();
   TestScene::RegisterAll();
-  Scenes::Load(options.scene.empty() ? "VeskSplash" : options.scene);
+  if (devScene) {
+    devScene->Open();
+  } else {
+    Scenes::Load(options.scene.empty() ? "VeskSplash" : options.scene);
+  }
 }
 
 Json Playtest::Do(const std::string& line) {
@@ -58,6 +76,7 @@ Json Playtest::Answer(const std::string& line) {
 void Playtest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     _runtime->RunFrame();
+    if (ScreenCapture::IsPending()) PerRun<OffscreenView>().Draw();
     if (const auto status = _runtime->ExitStatus()) {
       throw std::runtime_error(fmt::format("the game exited with status {}", *status));
     }

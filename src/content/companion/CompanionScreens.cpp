@@ -1,6 +1,7 @@
 #include "content/companion/CompanionScreens.h"
 
 #include "content/kit/Kit.h"
+#include "engine/ui/Canvas.h"
 #include "kit/common/Fitters.h"
 #include "kit/menu/VeskCollectingMenu.h"
 #include "kit/review/AppReviewTemplate.h"

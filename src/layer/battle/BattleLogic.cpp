@@ -203,8 +203,17 @@ void BattleLogic::StartPlay() {
   _world->VSCamera().b_pause = false;
 }
 
+void BattleLogic::OverrideInputMode(eInputMode mode) {
+  _inputModeOverride = mode;
+  if (!IsPlayingStatus()) return;
+  // A redraw may be holding the fight.
+  _frontUI->SetVisiblePauseBg(false, 0);
+  PauseFightersInPlay(false);
+  ChooseInputMode();
+}
+
 void BattleLogic::ChooseInputMode() {
-  const eInputMode mode = GARemoteParamModel::IsDrawAndJoyStick() ? eInputMode::JoyStickAndDraw
+  const eInputMode mode = _inputModeOverride ? *_inputModeOverride : GARemoteParamModel::IsDrawAndJoyStick() ? eInputMode::JoyStickAndDraw
                           : GARemoteParamModel::IsJoyStickMode()  ? eInputMode::JoyStickOnly
                                                                   : eInputMode::DrawOnly;
   _inputLogic.SetInputMode(mode);

@@ -29,12 +29,12 @@ class BattleLogic : public IBattle {
   void StartGame() override;
   void Clear() override;
   bool SetFriendlyCount(int friendlyCount, bool withEffect) override;
+  void OverrideInputMode(eInputMode mode) override;
   STATE State() const override { return _stateAction.CurrentState(); }
   int PlatformIndex() const override { return _groundIndex; }
   void ManagedFixedUpdate() override;
 
  protected:
-  using eInputMode = GameLogicModule::GameLogicInput::eInputMode;
   using eInputUI = GameLogicModule::GameLogicInput::eInputUI;
 
   void Init(BattleWorld& world, const BattleViews& views, BattleRequests requests);
@@ -137,6 +137,7 @@ class BattleLogic : public IBattle {
   HomeRunPosAnim _pcHomeRunPosAnim;
   std::vector<HomeRunPosAnim> _npcHomeRunPosAnims;
   Ref<Actor::NPCController> _killer;
+  std::optional<eInputMode> _inputModeOverride;
   int _friendlyCount = 0;
   bool _lastIsWin = false;
 };

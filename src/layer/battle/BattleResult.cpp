@@ -61,8 +61,7 @@ bool BattleLogic::StepEvent() {
 
 void BattleLogic::UpdateBattleEND_WAITSAVE() {
   if (_stateAction.CurrentCounter() == 1) {
-    const Action goOn = [this] { _stateAction.SetState(STATE::BATTLE_END); };
-    _requests.OnResultOnceGame ? _requests.OnResultOnceGame(_lastIsWin, goOn) : goOn();
+    _requests.OnResultOnceGame(_lastIsWin, [this] { _stateAction.SetState(STATE::BATTLE_END); });
   }
   StepEvent();
   UpdateHomeRunAnimations();

@@ -3,6 +3,7 @@
 
 #include "layer/BaseLogic.h"
 #include "layer/LevelOutcome.h"
+#include "layer/battle/GameLogicInput.h"
 
 namespace App::Layer::Game {
 
@@ -18,13 +19,14 @@ struct BattleViews {
   Ref<ICoinEffectShot> coinEffect;  // may be null
 };
 
-// What a battle asks of its layer. Any of them may be left empty.
+// What a battle asks of its layer. Any of them may be left as it is: the battle then goes on without it.
 struct BattleRequests {
   using Answer = Callback<void(bool success)>;
+  static void NoAd(const Answer& answer) { answer(false); }
 
   // The layer calls `continueAction` once, perhaps after an ad or a report.
-  Callback<void(int lastPlatformIndex, Action continueAction)> OnMovePlatform;
-  Callback<void(bool isWin, Action continueAction)> OnResultOnceGame;
+  Callback<void(int lastPlatformIndex, Action continueAction)> OnMovePlatform = [](int, Action goOn) { goOn(); };
+  Callback<void(bool isWin, Action continueAction)> OnResultOnceGame = [](bool, Action goOn) { goOn(); };
   Callback<void(bool isWin)> OnStartResultEvent;
   // The level is over. The layer builds the next world from inside this call.
   Callback<void(bool isWin, const LevelTally& tally)> OnFinishOnceGame;
@@ -37,14 +39,16 @@ struct BattleRequests {
   Action OnRequestSkinOpen;
   Action OnRequestWeaponSkinOpen;
 
-  Callback<void(int mag, Answer)> OnRequestWinAd;
-  Callback<void(Answer)> OnRequestLoseAd;
-  Callback<void(Answer)> OnRequestWinNoThanksAd;
-  Callback<void(Answer)> OnRequestLoseNoThanksAd;
+  Callback<void(int mag, Answer)> OnRequestWinAd = [](int, Answer answer) { NoAd(answer); };
+  Callback<void(Answer)> OnRequestLoseAd = NoAd;
+  Callback<void(Answer)> OnRequestWinNoThanksAd = NoAd;
+  Callback<void(Answer)> OnRequestLoseNoThanksAd = NoAd;
 };
 
 class IBattle : public BaseLogic {
  public:
+  using eInputMode = GameLogicModule::GameLogicInput::eInputMode;
+
   enum class STATE {
     NONE,
     INIT,
@@ -63,6 +67,8 @@ class IBattle : public BaseLogic {
   virtual void Clear() = 0;
   // False before Init, when there is no world to show the allies in.
   virtual bool SetFriendlyCount(int friendlyCount, bool withEffect) = 0;
+  // For developers: the controls of this fight and all later ones, whatever the remote switches say.
+  virtual void OverrideInputMode(eInputMode mode) = 0;
   virtual STATE State() const = 0;
   virtual int PlatformIndex() const = 0;
   bool IsPlayingStatus() const { return State() == STATE::PLAY; }

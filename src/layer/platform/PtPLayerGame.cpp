@@ -6,6 +6,7 @@
 #include "data/GlobalModel.h"
 #include "foundation/remote/GARemoteParamModel.h"
 #include "foundation/sound/SoundIF.h"
+#include "kit/review/AppReviewTemplate.h"
 #include "layer/platform/PtPLevelBuilder.h"
 #include "ui/reward/SelectGet.h"
 
@@ -15,11 +16,22 @@ using GlobalModel::GetUserTotalStageIndex;
 using GlobalModel::User;
 using UI::AvatarSelect::eSkinSelectMode;
 
+namespace {
+
+void AskForReviewAfterMilestone(bool isWin) {
+  constexpr std::array kLevels{3, 20};
+  if (!isWin || std::ranges::count(kLevels, GlobalModel::GetUserTotalStageNum()) == 0) return;
+  VeskCollecting::Review::AppReviewTemplate::Insntace()->Request();
+}
+
+}  // namespace
+
 void PtPLayerGame::InitLogics(const BattleViews& views, BattleRequests requests) {
   _gameInLogic.Init(World());
   _gameInLogic.OnFinishLogic = [this] { OnEndGameIn(); };
 
   requests.OnMovePlatform = [this](int, Action continueAction) { OnMovePlatform(std::move(continueAction)); };
+  requests.OnStartResultEvent = AskForReviewAfterMilestone;
   // The shop opens on the tab that holds what the player wears.
   requests.OnRequestSkinOpen = [this] {
     const bool special = GlobalModel::AvatarListModel().IsSpAvatar(User().AvatarName);

@@ -52,15 +52,10 @@ void AddEnemies(std::vector<ActorParam>& npcs, const LevelData::PlatformData& pl
 }
 
 void PlantField(PtPGameWorld& world, const LevelData& level) {
-  BonusLevelBreakable::BonusLevelBreakables& field = world.BonusLevelBreakables();
-  field.ClearBreakableObjects();
+  world.BonusLevelBreakables().ClearBreakableObjects();
   if (!level.IsBonusLevelBreakable) return;
   const BonusLevelData* layout = GlobalModel::BonusLevelDataModel().TryGetBonusLevelData(level.BonusLevelBreakableName);
-  if (!layout) return;
-  field.CreateNotBreakableCallback = [map = Ref(world.Map())](const BonusLevelBreakablePositionCell& cell) {
-    return BonusLevelBreakable::BonusLevelBreakableItems::CreateItem(*map, cell);
-  };
-  field.CreateBreakables(layout->PositionCells);
+  if (layout) PlantLayout(world, *layout);
 }
 
 void PlacePrisoner(PtPGameWorld& world, const LevelData& level) {
@@ -113,14 +108,27 @@ std::vector<LevelData> GetLevelListForProgress(const PtPGameWorld& world, int to
   return levels;
 }
 
-void Build(PtPGameWorld& world, const LevelData& level, const ActorParam& player) {
-  world.SetBattleCameraFov(GlobalModel::SettingDataModel().GetFov(GARemoteParamModel::AbInt()));
-  PtPMap& map = world.Map();
+const std::vector<Ref<IGroundAccess>>& CreateMap(PtPMap& map, const std::vector<std::string>& groundNames,
+                                                 const LevelData& scenery) {
   map.ClearItem();
   map.ClearGimmick();
   map.DestroyAllGrounds();
-  const std::vector<Ref<IGroundAccess>>& grounds = map.CreateGround(LevelDataUtil::GetGroundNames(level));
-  SelectScenery(map, level);
+  SelectScenery(map, scenery);
+  return map.CreateGround(groundNames);
+}
+
+void PlantLayout(PtPGameWorld& world, const BonusLevelData& layout) {
+  BonusLevelBreakable::BonusLevelBreakables& field = world.BonusLevelBreakables();
+  field.CreateNotBreakableCallback = [map = Ref(world.Map())](const BonusLevelBreakablePositionCell& cell) {
+    return BonusLevelBreakable::BonusLevelBreakableItems::CreateItem(*map, cell);
+  };
+  field.CreateBreakables(layout.PositionCells);
+}
+
+void Build(PtPGameWorld& world, const LevelData& level, const ActorParam& player) {
+  world.SetBattleCameraFov(GlobalModel::SettingDataModel().GetFov(GARemoteParamModel::AbInt()));
+  PtPMap& map = world.Map();
+  const std::vector<Ref<IGroundAccess>>& grounds = CreateMap(map, LevelDataUtil::GetGroundNames(level), level);
 
   std::vector<ActorParam> npcs;
   for (int i = 0; i < level.PlatformLength(); ++i) {

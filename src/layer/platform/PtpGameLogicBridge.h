@@ -22,6 +22,8 @@ class PtpGameLogicBridge : public IBattle {
   void StartGame() override { _current->StartGame(); }
   void Clear() override { _current->Clear(); }
   bool SetFriendlyCount(int count, bool withEffect) override { return _current->SetFriendlyCount(count, withEffect); }
+  // A mowing level is always steered.
+  void OverrideInputMode(eInputMode mode) override { _gameLogic.OverrideInputMode(mode); }
   STATE State() const override { return _current->State(); }
   int PlatformIndex() const override { return _current->PlatformIndex(); }
 
