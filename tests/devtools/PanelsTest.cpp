@@ -48,7 +48,7 @@ class PanelsTest : public DevSceneTest {
     Tap("DebugUserDataUI/Area/OpenButton");
   }
   void StartLevel() {
-    RunUntil([this] { return !game->Answer("tap HomeUI/Canvas/Size/Main/StartButton").contains("error"); });
+    RunUntil([this] { return !game->Answer("tap SafeArea/StartButton").contains("error"); });
     RunUntilBattleIs(STATE::PLAY_WAIT);
   }
   void JumpTo(int level) {
