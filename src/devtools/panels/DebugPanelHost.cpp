@@ -14,7 +14,7 @@ namespace App::DevTools {
 using namespace Layer::Game;
 
 void DebugPanelHost::OnStart() {
-  _layer = GetNode().GetInParents<SceneLayer>();
+  _layer = GetNode().GetInParents<App>()->CurrentLayer();
   const Node& layer = _layer->GetNode();
   BindSkinPicker(debugAvaterSelectUI.Require(layer));
   BindResults(debugResultCauseUI.Require(layer));
