@@ -48,8 +48,9 @@ class PanelsTest : public DevSceneTest {
     Tap("DebugUserDataUI/Area/OpenButton");
   }
   void StartLevel() {
-    RunUntil([this] { return !game->Answer("tap SafeArea/StartButton").contains("error"); });
-    RunUntilBattleIs(STATE::PLAY_WAIT);
+    game->RunFrames(30);
+    Tap("SafeArea/StartButton");
+    RunUntil([] { return GameLayer().Battle().State() >= STATE::PLAY_WAIT; });
   }
   void JumpTo(int level) {
     OpenEditor();
@@ -66,9 +67,9 @@ TEST_F(PanelsTest, ASaveEditedInThePanelIsWhatTheGameLoads) {
   OpenEditor();
   const struct {
     const char *field, *typed, *shown;
-  } kEdits[] = {{"Level", "12", "12"},   {"Level", "0", "12"},         {"Coin", " 777 ", "777"}, {"Coin", "-5", "777"},
-                {"Coin", "7x", "777"},   {"Coin", "9999999999", "777"}, {"Key", "2", "2"},        {"PlayerLevel", "-5", "-5"},
-                {"PlayerLevel", "6", "6"}};
+  } kEdits[] = {{"Level", "12", "12"}, {"Level", "0", "12"},        {"Coin", " 777 ", "777"},
+                {"Coin", "-5", "777"}, {"Coin", "7x", "777"},       {"Coin", "9999999999", "777"},
+                {"Key", "2", "2"},     {"PlayerLevel", "-5", "-5"}, {"PlayerLevel", "6", "6"}};
   for (const auto& [field, typed, shown] : kEdits) EXPECT_EQ(Type(field, typed), shown) << field << ' ' << typed;
   Tap("GetAllSkins");
   EXPECT_NE(game->Do("save")["Coin"], 777);
@@ -126,6 +127,7 @@ TEST_F(PanelsTest, TheSkinPickerFreezesTheWorldOnlyWhileOpenAndSavesNothing) {
 TEST_F(PanelsTest, AForcedWinEndsEveryKindOfLevelAndOnlyTheThirdAsksForAReview) {
   std::vector<int> askedAt;
   for (int level = 2; level <= 6; ++level) {
+    SCOPED_TRACE(level);
     Launch();
     const Log::Listener listener([&](Log::Level, std::string_view line) {
       if (line == "In-app review requested") askedAt.push_back(level);

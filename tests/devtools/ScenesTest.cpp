@@ -56,8 +56,8 @@ TEST_F(DevSceneTest, TheSoundPageStopsAtBothEnds) {
 TEST_F(DevSceneTest, TheModePopupReportsAChoiceAndClosesOnTheBackKey) {
   Open("startup");
   std::vector<int> heard;
-  Get<DebugTarvexModeSelect>("DebugTarvexModeSelect").Open([&](int mode) { heard.push_back(mode); },
-                                                           [&] { heard.push_back(-1); });
+  Get<DebugTarvexModeSelect>("DebugTarvexModeSelect")
+      .Open([&](int mode) { heard.push_back(mode); }, [&] { heard.push_back(-1); });
   game->RunFrames(15);
   Tap("Select3Button");
   game->RunFrames(15);
@@ -94,7 +94,9 @@ TEST_F(DevSceneTest, TheMowingSandBoxPlaysThroughItsResultWithoutALayer) {
   using Plant = Layer::Game::BonusLevelBreakable::BonusLevelBreakableObject;
   for (Plant* plant : Commands::FindNode("GameWorld").GetAllInChildren<Plant>()) plant->Break();
 
-  RunUntil([this] { return !game->Answer("tap GameWinCoinAd/root/Ad/NoThanks").contains("error"); });
+  RunUntil([] { return Shows("GameWinCoinAd/root/Ad"); });
+  game->RunFrames(120);
+  Tap("GameWinCoinAd/root/Ad/NoThanks");
   game->RunFrames(200);
   EXPECT_FALSE(Shows("Size/GameWinCoinAd"));
 }

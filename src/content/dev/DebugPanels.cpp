@@ -21,7 +21,7 @@ constexpr Color kModeTint = Color::Hex(0xd9c8ff);
 // The panels' buttons share one column on the right edge.
 Ui AddTrayButton(Ui parent, std::string name, int row, const std::string& text, Color tint = kWhite) {
   constexpr Vec2 kSize{52, 25};
-  const Ui button = parent.Child(std::move(name), Anchor::kRight, {-30, 170 - 28 * row}, kSize);
+  const Ui button = parent.Child(std::move(name), Anchor::kRight, {-30, 256 - 28 * row}, kSize);
   MakeFlatButton(button, text, tint).At("Text").Inset(-3, 0, -3, 0).Get<Text>().fontSize = 11;
   button.Child("Rim").Rim(kInk, 8);
   return button;
@@ -40,7 +40,9 @@ void AddButtonPanels(Ui debug) {
 }
 
 // A canvas of its own, over the tray and the ad banner, that stops every touch.
-Ui AddPopArea(Ui panel) { return Ui::Overlay(panel, "PopArea", kPhoneCanvas, Order::kAdBanner + 1).TakeHits().Hidden(); }
+Ui AddPopArea(Ui panel) {
+  return Ui::Overlay(panel, "PopArea", kPhoneCanvas, Order::kAdBanner + 1).TakeHits().Hidden();
+}
 
 // A picker covers the given columns of four.
 Ui AddPicker(Ui area, std::string name, float firstColumn, float columnCount) {
@@ -52,7 +54,8 @@ Ui AddPicker(Ui area, std::string name, float firstColumn, float columnCount) {
 void AddSkinList(Ui picker, std::string name, const std::string& heading, float column, float columnCount) {
   const Vec2 min{column / columnCount, 0}, max{(column + 1) / columnCount, 1};
   picker.Child("Heading").Span({min.x, 1}, max).Inset(0, -22, 0, 0).Label(heading, 13, kInkText);
-  MakeScrollList(picker.Child(std::move(name)).Span(min, max).Inset(2, 0, 2, 24)).Get<VerticalLayout>().padding = Vec2{3};
+  MakeScrollList(picker.Child(std::move(name)).Span(min, max).Inset(2, 0, 2, 24)).Get<VerticalLayout>().padding =
+      Vec2{3};
 }
 
 // The sheet leaves the player in view.
@@ -91,7 +94,8 @@ void FillSaveForm(Ui list) {
     MakeInputField(row.Child("InputField").Span({0.5f, 0}, {1, 1}));
   }
   for (const auto& [name, label] : kButtons) {
-    MakeFlatButton(list.Child(name, {290, 32}), label, std::string_view(name).starts_with("Get") ? kWinTint : kLoseTint);
+    MakeFlatButton(list.Child(name, {290, 32}), label,
+                   std::string_view(name).starts_with("Get") ? kWinTint : kLoseTint);
   }
 }
 
