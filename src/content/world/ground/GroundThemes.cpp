@@ -112,7 +112,7 @@ GroundColors GroundColors::Of(eMapColor color) {
       {0xa9e2ff, 0x4aa5ea},  // blue
       {0xffc0b0, 0xea6a62},  // red
       {0xffe98c, 0xf0b232},  // yellow
-      {0xdce6fa, 0x7888d2},  // gray
+      {0xf0e4d4, 0x7d84c4},  // gray
   };
   const auto [field, edge] = kFieldAndEdge[static_cast<int>(color)];
   return {Color::Hex(field), Color::Hex(edge)};

@@ -149,7 +149,10 @@ class CityBuilder {
 }  // namespace
 
 void BuildCityByDay(Node& root) {
-  Sky::Day().Build(root);
+  // The streets are the busiest scenery of all, so they get more haze.
+  Sky sky = Sky::Day();
+  sky.atmosphere.mist = {{-4, -62}};
+  sky.Build(root);
   CityBuilder(root, {.pavement = Rgb(0xb9c8e8),
                      .walls = {0xff9d8a, 0xffd479, 0x7fc4ff, 0xf3f6ff, 0x7fe0c8, 0xb7a4ff},
                      .windows = {0x3f7fd9, 0x3f7fd9, 0x63a8f0},
