@@ -92,7 +92,7 @@ void BuildCriticalHit(Node& pool) {
   AddParticles(hit, "flash", Flash("effects/critical", 1.15f, 0.2f));
   AddParticles(hit, "ripple", Ripple(kWhite, 3, 0.36f));
   AddParticles(hit, "sparks", Sparks(10, 20, 0.15f, 0.42f)).SetLocalEuler(kAlongTheBlow);
-  AddParticles(hit, "stars", Stars(6, Shape::Hemisphere, 7, 0.58f));
+  AddParticles(hit, "stars", Stars(4, Shape::Hemisphere, 8, 0.5f));
 }
 
 // A level crescent that bows along +z, sharp at both horns.
