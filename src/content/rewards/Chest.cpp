@@ -9,9 +9,10 @@
 namespace App::Content::Rewards {
 namespace {
 
-constexpr Color kWoodDark = Color::Hex(0xa4501f);
-constexpr Color kWood = Color::Hex(0xe0853a);
+constexpr Color kWoodDark = Color::Hex(0x96401a);
+constexpr Color kWood = Color::Hex(0xd4702c);
 constexpr Color kSeam = Color::Hex(0x5c2a12);
+constexpr Color kVelvet = Color::Hex(0xd12a4a);
 constexpr Color kGoldDark = Color::Hex(0xf5a514);
 constexpr Color kGold = Color::Hex(0xffdd4d);
 constexpr Color kTreasureLight = Color::Hex(0xfff3a8);
@@ -20,7 +21,7 @@ constexpr float kHalfWidth = 0.47f;
 constexpr float kHalfDepth = 0.32f;
 constexpr float kRimHeight = 0.42f;
 constexpr float kLidRise = 0.3f;
-constexpr float kStrapX = 0.34f;
+constexpr float kStrapX = 0.36f;
 constexpr Vec3 kHinge{0, kRimHeight, kHalfDepth};
 constexpr Vec3 kLidOpen{100, 0, 0};
 
@@ -29,7 +30,7 @@ constexpr const char* kLid = "Body/Lid";
 
 // A band around the opening, on which the two halves meet.
 void AddRim(MeshBuilder& b, float y) {
-  b.Paint(kGoldDark, kGold).RoundedBox({0, y, 0}, {kHalfWidth * 2 + 0.07f, 0.075f, kHalfDepth * 2 + 0.07f}, 0.022f);
+  b.Paint(kGoldDark, kGold).RoundedBox({0, y, 0}, {kHalfWidth * 2 + 0.07f, 0.06f, kHalfDepth * 2 + 0.07f}, 0.022f);
 }
 
 MeshPtr BoxMesh() {
@@ -37,9 +38,9 @@ MeshPtr BoxMesh() {
   b.Segments(6);
   b.Paint(kSeam).Box({0, 0.2f, 0}, {kHalfWidth * 2 - 0.04f, 0.36f, kHalfDepth * 2 - 0.04f});
   for (float y : {0.11f, 0.27f}) b.Paint(kWoodDark, kWood).Box({0, y, 0}, {kHalfWidth * 2, 0.14f, kHalfDepth * 2});
-  AddRim(b, kRimHeight - 0.04f);
+  AddRim(b, kRimHeight - 0.035f);
   b.Mirrored([&] {
-    b.Paint(kGoldDark, kGold).RoundedBox({kStrapX, 0.18f, 0}, {0.13f, 0.36f, kHalfDepth * 2 + 0.06f}, 0.02f);
+    b.Paint(kGoldDark, kGold).RoundedBox({kStrapX, 0.18f, 0}, {0.1f, 0.36f, kHalfDepth * 2 + 0.06f}, 0.02f);
     b.Paint(kTreasureLight);
     for (float y : {0.09f, 0.25f})
       b.Cone({kStrapX, y, -kHalfDepth - 0.03f}, {kStrapX, y, -kHalfDepth - 0.055f}, 0.028f);
@@ -87,16 +88,16 @@ MeshPtr LidMesh() {
   constexpr Vec3 kSideways{0, 90, 0};
   MeshBuilder b;
   b.At({0, 0, -kHalfDepth}).Group([&] {
-    AddRim(b, 0.04f);
-    b.Paint(kSeam).Box({0, 0.01f, 0}, {kHalfWidth * 2 - 0.08f, 0.03f, kHalfDepth * 2 - 0.08f});
-    b.At({0, 0.05f, 0}, kSideways).Plate(ArchSlice(0, 180, kPlanks * 2, -0.015f), kHalfWidth * 2 - 0.03f);
+    AddRim(b, 0.035f);
+    b.Paint(kVelvet).Box({0, 0.01f, 0}, {kHalfWidth * 2 - 0.08f, 0.03f, kHalfDepth * 2 - 0.08f});
+    b.Paint(kSeam).At({0, 0.05f, 0}, kSideways).Plate(ArchSlice(0, 180, kPlanks * 2, -0.015f), kHalfWidth * 2 - 0.03f);
     for (int plank = 0; plank < kPlanks; ++plank) {
       const float from = kPlankDegrees * static_cast<float>(plank);
       b.Paint(Mix(kWoodDark, kWood, 0.5f), kWood)
           .Plate(ArchSlice(from + kGapDegrees, from + kPlankDegrees - kGapDegrees, 2, 0), kHalfWidth * 2);
     }
     b.Paint(kGoldDark, kGold);
-    for (float x : {-kStrapX, kStrapX}) b.At({x, 0.05f, 0}, kSideways).Plate(ArchSlice(0, 180, 10, 0.03f), 0.13f);
+    for (float x : {-kStrapX, kStrapX}) b.At({x, 0.05f, 0}, kSideways).Plate(ArchSlice(0, 180, 10, 0.03f), 0.1f);
 
     b.At({0, 0.12f, -kHalfDepth - 0.005f}, {12, 0, 0}).Segments(8).Cylinder(kZero, {0, 0, -0.05f}, 0.115f);
     b.Flat().Glow(0.35f).Paint(Color::Hex(0x12a5f0), Color::Hex(0x9ff1ff));

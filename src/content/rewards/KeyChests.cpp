@@ -19,7 +19,7 @@ using Layer::Game::Bonus;
 using Layer::Game::KeySlots;
 using Layer::Game::SiblingName;
 
-constexpr Vec2 kBestPrizeSpot{0, 276};
+constexpr Vec2 kBestPrizeSpot{0, 272};
 constexpr Vec2 kGridSpot{0, 22};
 constexpr Vec2 kCellPitch{116, 100};
 constexpr Vec2 kTileSize{108, 92};
@@ -27,7 +27,9 @@ constexpr Vec2 kKeysSpot{0, -160};
 constexpr float kKeyPitch = 62;
 
 // From the back.
-constexpr float kBoardDepth = 3, kTileDepth = 2, kPrizeDepth = -1, kCountDepth = -1.2f, kCoinsDepth = -4;
+constexpr float kBoardDepth = 3, kTileDepth = 2, kPrizeDepth = -1, kCountDepth = -1.2f, kCoinsDepth = -5;
+// Each row stands before the one above it, so that a lid opens in front of its neighbour.
+constexpr float kRowDepth = -0.7f;
 
 Vec2 CellSpot(int index) { return kGridSpot + Vec2{index % 3 - 1, 1 - index / 3} * kCellPitch; }
 Vec2 KeySpot(int index) { return kKeysSpot + Vec2{kKeyPitch * static_cast<float>(index - 1), 0}; }
@@ -54,7 +56,7 @@ void BuildBoard(Node& anchor) {
   const Ui medal = board.Child("Medal", Anchor::kCenter, kBestPrizeSpot, Vec2{124});
   MakeSunburst(medal.Child("Halo", Vec2{250}), Theme::kCoin);
   medal.Child("Frame").Picture("rewards/medallion");
-  MakeRibbon(board.Child("Ribbon", Anchor::kCenter, {0, 200}, {236, 42}), Theme::kRedSwatch, "BEST PRIZE");
+  MakeRibbon(board.Child("Ribbon", Anchor::kCenter, {0, 198}, {236, 42}), Theme::kRedSwatch, "BEST PRIZE");
 }
 
 void BuildBestPrize(Node& target) {
@@ -89,11 +91,11 @@ void BuildResult(Node& result) {
   tile.Child("Rays", Vec2{104}).Picture("ui/sunburst").Spin(14);
 
   BuildOpenChest(AddChestStand(result, "Emptied"));
-  AddPrizeIcon(result, {0, 5}, 78);
+  AddPrizeIcon(result, {0, 4}, 78);
   AddPrizeCount(result, {0, -29});
   Node& flash = result.AddChild("Flash").SetLocalPosition(OnStage({0, 8}, kPrizeDepth / 1.2f));
   flash.Add<SpriteRenderer>().Set(Sprite::Load("ui/glow"), Vec2{2.2f}, Color::Hex(0xfff3a8));
-  result.AddChild("Stars").Add<ParticleSystem>().Set(StarBurst(18, 5));
+  result.AddChild("Stars").Add<ParticleSystem>().Set(StarBurst(20, 6.5f));
 
   Clip reveal{.seconds = 0.75f};
   reveal.Fade("Tile", {{0.1f, 0}, {0.45f, 1}});
@@ -107,7 +109,8 @@ void BuildResult(Node& result) {
 
 void BuildChests(Node& list, Ui buttons) {
   for (int i = 0; i < Bonus::kChestCount; ++i) {
-    Node& cell = list.AddChild(SiblingName("Icon", i)).SetLocalPosition(OnStage(CellSpot(i)));
+    Node& cell = list.AddChild(SiblingName("Icon", i))
+                     .SetLocalPosition(OnStage(CellSpot(i), kRowDepth * static_cast<float>(i / 3)));
     BuildBox(cell.AddChild("Box"), i);
     BuildResult(cell.AddChild("Result"));
     buttons.Child(SiblingName("Button", i), Anchor::kCenter, CellSpot(i), kCellPitch).With<Button>();
@@ -159,7 +162,7 @@ void BuildKeyChests(Node& root) {
   BuildChests(anchor.AddChild("CellList"), canvas.Child("SelectList"));
   AddCoinCounter(canvas.Child("Size"), "Coin");
   AddKeys(canvas);
-  AddNextButton(canvas);
+  AddPlainButton(canvas, "NextButton", "Next");
   AddAdButton(canvas, "AdButton", "BonusAdBtnInner", "", "ui/key");
   AddNoThanksButton(canvas, "NoThanksButton");
 }

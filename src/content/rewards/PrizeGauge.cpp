@@ -18,6 +18,7 @@ using namespace Rewards;
 
 constexpr Vec2 kTitleSpot{0, 296};
 constexpr Vec2 kPrizeSpot{0, 60};
+constexpr Vec2 kRingSize{356};
 constexpr float kGaugeDepth = 3;
 constexpr const char* kTitle = "NEW SKIN";
 
@@ -30,7 +31,18 @@ void AddWeapon(Node& view, float scale) {
   stand.Add<Animator>().SetClip(hover.Rotate("weapon", {{0, {-22, -5, 0}}, {1.6f, {22, 5, 0}}, {3.2f, {-22, -5, 0}}}));
 }
 
-// What both views have: the stage, the two kinds of prize and the buttons. Gives the canvas.
+void AddRing(Ui canvas) {
+  const Ui ring = canvas.Child("Percent", Anchor::kCenter, kPrizeSpot, kRingSize);
+  ring.Child("Track").Picture("rewards/ring_track");
+  ring.Child("PercentImg").Picture("rewards/ring_light").Get<Image>().fill = Image::Fill::Radial;
+
+  const Ui plaque =
+      ring.Child("PercentTextArea", Anchor::kBottom, {0, -14}, {180, 64}).Backdrop("rewards/plaque").Row(1);
+  plaque.Child("PercentText", Vec2{56}).Label("0", 40);
+  plaque.Child("Unit", Vec2{56}).Label("%", 28);
+}
+
+// What both views have: the stage, the two kinds of prize, the ring and the buttons. Gives the canvas.
 Ui BuildView(Node& view, Color background, Color shade, float feetY, float fighterScale) {
   BuildStage(view, Layers::PercentPrize, Theme::Order::kPercentBonus, background);
   Node& backdrop = view.AddChild("BG");
@@ -39,10 +51,12 @@ Ui BuildView(Node& view, Color background, Color shade, float feetY, float fight
   AddGlitter(backdrop);
 
   BuildActors(view.AddChild("Actors").SetLocalPosition(OnStage({0, feetY})).SetLocalScale(fighterScale));
-  AddWeapon(view, fighterScale);
+  AddWeapon(view, fighterScale * 1.35f);
 
   const Ui canvas = Ui::Overlay(view, "Canvas", Theme::kPhoneCanvas, Theme::Order::kPercentBonus);
-  AddNextButton(canvas);
+  AddRing(canvas);
+  AddPlainButton(canvas, "NextButton", "Next");
+  AddPlainButton(canvas, "GetButton", "Get it!");
   AddAdButton(canvas, "AdGetButton", "PercentBonusAdGetBtnInner", "Get it!");
   AddNoThanksButton(canvas, "NoThanksGet");
   AddAdButton(canvas, "AdPercentAddButton", "PercentBonusAdPercentAddBtnInner", "");
@@ -60,7 +74,7 @@ void BuildLightArch(Ui arch) {
   arch.Child("Frame").Backdrop("rewards/arch_frame");
 
   const auto addText = [&arch](std::string name, const std::string& text, float size, const Theme::TextStyle& style) {
-    return arch.Child(std::move(name), Anchor::kBottom, {0, 8}, {260, 70}).Label(text, size, style);
+    return arch.Child(std::move(name), Anchor::kBottom, {0, 4}, {260, 70}).Label(text, size, style);
   };
   arch.Child("Plaque", Anchor::kBottom, {0, 4}, {250, 70}).Backdrop("rewards/plaque");
   addText("PercentText", "0%", 44, Theme::kOutlinedText);
@@ -74,31 +88,19 @@ void BuildLightArch(Ui arch) {
 }
 
 void BuildLightSlider(Node& view) {
-  const Ui canvas = BuildView(view, Theme::kPlayer, Color::Hex(0x3a1470, 0.6f), -92, 2.3f);
+  const Ui canvas = BuildView(view, Theme::kPlayer, Color::Hex(0xd6248c, 0.62f), -100, 2.3f);
   view.Add<Layer::Game::PercentBonusLightSlider>();
   BuildLightArch(AddBoard(view, "BgSlider_background", {0, 46}, {320, 400}, kGaugeDepth));
 
   const Ui title = canvas.Child("Title", Anchor::kCenter, kTitleSpot, {380, 80});
-  title.Label(kTitle, 56, {kWhite, kWhite, 0.06f, 0.1f}).Get<Text>().shadowColor = Color::Hex(0x383870);
-}
-
-void BuildRing(Ui ring) {
-  ring.Child("Track").Picture("rewards/ring_track");
-  ring.Child("PercentImg").Picture("rewards/ring_light").Get<Image>().fill = Image::Fill::Radial;
-
-  const Ui plaque =
-      ring.Child("PercentTextArea", Anchor::kBottom, {0, -14}, {180, 64}).Backdrop("rewards/plaque").Row(1);
-  plaque.Child("PercentText", Vec2{56}).Label("0", 40);
-  plaque.Child("Unit", Vec2{56}).Label("%", 28);
+  title.Label(kTitle, 56, {kWhite, kWhite, 0.075f, 0.075f}).Get<Text>().shadowColor = Color::Hex(0x50508c);
 }
 
 void BuildPercentCircle(Node& view) {
-  constexpr Vec2 kRingSize{356};
   const Ui canvas = BuildView(view, Color::Hex(0x1fb8c9), Color::Hex(0x123a8f, 0.9f), -52, 1.9f);
   view.Add<Layer::Game::PercentBonusPercentCircle>();
   AddBoard(view, "Niche", kPrizeSpot, kRingSize, kGaugeDepth).Picture("rewards/ring_well");
 
-  BuildRing(canvas.Child("Percent", Anchor::kCenter, kPrizeSpot, kRingSize));
   MakeRibbon(canvas.Child("Title", Anchor::kCenter, kTitleSpot, {330, 62}), Theme::kPurpleSwatch, kTitle);
 }
 

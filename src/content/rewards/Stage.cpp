@@ -114,9 +114,10 @@ Ui AddBoard(Node& parent, std::string name, Vec2 spot, Vec2 size, float depth) {
 
 ParticleSettings StarBurst(int count, float speed) {
   return {.bursts = {{.count = count}},
+          .radius = 0.3f,
           .lifetime = {0.45f, 0.8f},
           .speed = {speed / 2, speed},
-          .size = {0.14f, 0.3f},
+          .size = {0.12f, 0.24f},
           .rotation = {0, 360},
           .spin = {-240, 240},
           .colors = {kWhite, Theme::kCoin, Color::Hex(0xfff0a0)},
@@ -146,7 +147,9 @@ ParticleSettings Confetti() {
           .mesh = kSlip};
 }
 
-void AddNextButton(Ui canvas) { MakeTextButton(PlaceButton(canvas, "NextButton"), Theme::kBlueSwatch, "Next"); }
+void AddPlainButton(Ui canvas, std::string name, const std::string& label) {
+  MakeTextButton(PlaceButton(canvas, std::move(name)), Theme::kGreenSwatch, label);
+}
 
 void AddAdButton(Ui canvas, std::string name, const std::string& innerName, const std::string& label,
                  std::string_view sprite) {
@@ -158,8 +161,8 @@ void AddAdButton(Ui canvas, std::string name, const std::string& innerName, cons
   });
 }
 
-void AddNoThanksButton(Ui canvas, std::string name, const std::string& label) {
-  MakeNoThanksButton(canvas.Child(std::move(name), Anchor::kCenter, {0, -288}, {180, 38}).Hidden(), label);
+void AddNoThanksButton(Ui canvas, std::string name) {
+  MakeNoThanksButton(canvas.Child(std::move(name), Anchor::kCenter, {0, -288}, {180, 38}).Hidden());
 }
 
 }  // namespace App::Content::Rewards

@@ -30,10 +30,10 @@ ParticleSettings StarBurst(int count, float speed);
 ParticleSettings Confetti();
 
 // The buttons under every stage. All start hidden, and all stay clear of the ad banner.
-void AddNextButton(Ui canvas);
+void AddPlainButton(Ui canvas, std::string name, const std::string& label);
 // Each look holds its label at "<innerName>/ContentText", between the video mark and `sprite`, if there is one.
 void AddAdButton(Ui canvas, std::string name, const std::string& innerName, const std::string& label,
                  std::string_view sprite = {});
-void AddNoThanksButton(Ui canvas, std::string name, const std::string& label = "No thanks");
+void AddNoThanksButton(Ui canvas, std::string name);
 
 }  // namespace App::Content::Rewards

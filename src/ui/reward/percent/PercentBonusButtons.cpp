@@ -9,6 +9,7 @@ namespace App::Layer::Game {
 namespace {
 
 constexpr const char* kNextPath = "Canvas/NextButton";
+constexpr const char* kPlainGetPath = "Canvas/GetButton";
 constexpr const char* kTakePrizePath = "Canvas/AdGetButton";
 constexpr const char* kDeclinePrizePath = "Canvas/NoThanksGet";
 constexpr const char* kAddPercentPath = "Canvas/AdPercentAddButton";
@@ -25,6 +26,7 @@ void PercentBonusButtons::Init(Node& view, bool animated, const TapHandler& onTa
     return button;
   };
   _next = wire(kNextPath, kAcceptSound, &Requests::OnRequestEnd);
+  wire(kPlainGetPath, kAcceptSound, &Requests::OnRequestGet).GetNode().SetActive(false);
   _takePrize.accept = wire(kTakePrizePath, kAcceptSound, &Requests::OnRequestGetAd);
   _takePrize.decline = wire(kDeclinePrizePath, kDeclineSound, &Requests::OnRequestGetAdNoThanks);
   _addPercent.accept = wire(kAddPercentPath, kAcceptSound, &Requests::OnRequestPercentUpAd);

@@ -21,15 +21,22 @@ constexpr float kBackgroundTurnSec = 0.3f;
 
 void PercentBonusLightSlider::InitView() {
   PercentBonusView::InitView();
-  _readout.Init(_objSliderBack.Require(this));
+  _circlePercent.Init(_objCirclePercent.Require(this));
+  _circlePercent.SetActive(percentUiMode == ePercentUi::Circle);
+  _bgSliderPercent.Init(_objSliderBack.Require(this));
+  _bgSliderPercent.SetActive(percentUiMode == ePercentUi::BgSlider);
   _actorScale = _objActorHolder.Require(this).LocalScale();
   _weaponScale = _objPcWeaponWrap.Require(this).LocalScale();
+}
+
+PercentReadout& PercentBonusLightSlider::Readout() {
+  if (percentUiMode == ePercentUi::Circle) return _circlePercent;
+  return _bgSliderPercent;
 }
 
 void PercentBonusLightSlider::OnPrizeSetUp() {
   _fadeInSequence.Kill(true);
   _goldSequence.Kill();
-  _readout.OnChangedPrize();
   Text& title = _objTitleText.Require(this);
   title.color = kFilling.title;
   title.outlineColor = kFilling.titleOutline;
@@ -45,7 +52,7 @@ void PercentBonusLightSlider::PlayInAnimation() {
                         .AppendInterval(kUnfoldDelaySec)
                         .Append(TweenTemplate::ScaleIn(_objTitleText.Require(this).GetNode(), kOne, true, kUnfoldSec))
                         .Join(TweenTemplate::ScaleIn(holder, scale, false, kUnfoldSec))
-                        .Join(_readout.PlayShowAnimation())
+                        .Join(Readout().PlayShowAnimation())
                         .SetLink(*this)
                         .OnComplete([this] { BeginCount(); });
 }
@@ -53,8 +60,6 @@ void PercentBonusLightSlider::PlayInAnimation() {
 void PercentBonusLightSlider::OnCountAnnounced() { SoundIF::PlaySE(kRiseSound); }
 
 void PercentBonusLightSlider::OnFilled() {
-  _readout.PlayMaxPercentEffect();
-
   Text& title = _objTitleText.Require(this);
   const auto paintBackground = [this](float share) {
     _objCamera.Require(this).backgroundColor = Mix(kFilling.background, kFull.background, share);

@@ -9,6 +9,7 @@ struct PercentBonusRequests {
   Action OnRequestEnd;
   Action OnRequestPercentUpAd;
   Action OnRequestPercentUpAdNoThanks;
+  Action OnRequestGet;  // the prize without an ad, which no offer includes at present
   Action OnRequestGetAd;
   Action OnRequestGetAdNoThanks;
 };

@@ -45,6 +45,7 @@ bool PercentBonusView::Setup(const Data::PercentBonusDef& def, int beforePoint, 
   _isAddedPointByAd = false;
   _buttons.SetPercentUpLabel(PercentThatAnAdAdds());
   _buttons.Show(Offer::None);
+  Readout().OnChangedPrize();
   Readout().SetPercent(FractionAt(0));
 
   if (def.PrizeType == ePrizeType::Weapon) {
@@ -111,6 +112,7 @@ void PercentBonusView::UpdateCountUpPercent() {
   _stateMachine.SetState(eState::Result);
   if (!IsFull()) return;
   SetActorPosing(false);
+  Readout().PlayMaxPercentEffect();
   OnFilled();
 }
 

@@ -27,8 +27,10 @@ void PercentBonusCirclePercent::SetPercent(float normalize) {
   if (Text* number = _objPercentCircleText.Get(_root)) number->text = std::to_string(WholePercent(normalize));
 }
 
+Sequence PercentBonusCirclePercent::PlayShowAnimation() { return TweenTemplate::PopIn(_root, true); }
+
 void PercentBonusBgSliderPercent::Init(Node& back) {
-  _root = back;
+  PercentReadout::Init(back);
   _localScaleBack = back.LocalScale();
 }
 

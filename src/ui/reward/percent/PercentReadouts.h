@@ -14,32 +14,40 @@ class PercentReadout {
  public:
   virtual ~PercentReadout() = default;
 
+  virtual void Init(Node& root) { _root = root; }
+  void SetActive(bool isActive) { _root->SetActive(isActive); }
+
   virtual void SetPercent(float normalize) = 0;
+  // Grows in from nothing.
+  virtual Sequence PlayShowAnimation() = 0;
+  // The celebration of a full gauge, and its undoing for the next prize.
+  virtual void PlayMaxPercentEffect() {}
+  virtual void OnChangedPrize() {}
+
+ protected:
+  Ref<Node> _root;
 };
 
 // A ring that closes, and a number.
 class PercentBonusCirclePercent : public PercentReadout {
  public:
-  void Init(Node& root) { _root = root; }
   void SetPercent(float normalize) override;
+  Sequence PlayShowAnimation() override;
 
  private:
   ObjectItem<Image> _objPercentCircleImage{"PercentImg"};
   ObjectItem<Text> _objPercentCircleText{"PercentTextArea/PercentText"};
-
-  Ref<Node> _root;
 };
 
 // A slider behind the prize, whose number gives way to a word once it is full.
 class PercentBonusBgSliderPercent : public PercentReadout {
  public:
   // The scale that `back` has now is the one that it grows to.
-  void Init(Node& back);
+  void Init(Node& back) override;
   void SetPercent(float normalize) override;
-  Sequence PlayShowAnimation();
-  void PlayMaxPercentEffect();
-  // Brings the number back.
-  void OnChangedPrize() { ShowComplete(false); }
+  Sequence PlayShowAnimation() override;
+  void PlayMaxPercentEffect() override;
+  void OnChangedPrize() override { ShowComplete(false); }
 
  private:
   void ShowComplete(bool complete);
@@ -49,7 +57,6 @@ class PercentBonusBgSliderPercent : public PercentReadout {
   ObjectItem<Text> _objCompleteText{"CompleteText"};
   ObjectItem<Text> _objCompleteTextEffect{"CompleteTextEffect"};
 
-  Ref<Node> _root;
   Vec3 _localScaleBack{1};
   Sequence _echo;
 };
