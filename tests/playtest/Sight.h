@@ -5,6 +5,9 @@
 
 #include "engine/ui/detail/CanvasWalk.h"
 
+namespace Engine {
+class Button;
+}
 namespace App::Layer::Game {
 class SceneLayer;
 }
@@ -16,6 +19,8 @@ App::Layer::Game::SceneLayer* Layer();
 
 Engine::Rect WholeScreen();
 bool Overlap(const Engine::Rect& a, const Engine::Rect& b);
+// Whether a tap on its centre would press it.
+bool CanBeTapped(const Engine::Button& button);
 
 // The components of one kind that are active, not faded or scaled to nothing, and not off the screen or masked away.
 template <class T>

@@ -26,12 +26,6 @@ const std::vector<std::vector<std::string_view>> kWishes = {
     {"/ToJoyStickButton"},
 };
 
-bool CanBeTapped(const Button& button) {
-  const Vec2 center = button.GetRect().ScreenRect().Center();
-  return button.AcceptsInput() && Sight::WholeScreen().Contains(center) &&
-         Pointer::ReceiverAt(center) == &button.GetNode();
-}
-
 size_t Rank(const Button& button) {
   const std::string path = button.GetNode().Path();
   const auto isInPath = [&](std::string_view part) { return path.find(part) != std::string::npos; };
@@ -46,7 +40,7 @@ std::vector<Button*> BestButtons() {
   size_t bestRank = kWishes.size() - 1;
   for (Button* button : Sight::Visible<Button>()) {
     const size_t rank = Rank(*button);
-    if (rank > bestRank || !CanBeTapped(*button)) continue;
+    if (rank > bestRank || !Sight::CanBeTapped(*button)) continue;
     if (rank < bestRank) best.clear();
     bestRank = rank;
     best.push_back(button);

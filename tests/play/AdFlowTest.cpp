@@ -1,0 +1,236 @@
+// Every ad that the game shows, however it ends.
+#include "play/FlowRun.h"
+
+namespace {
+
+using namespace testing;
+
+// The roads to the offers. Each starts the game with that supply of ads.
+class AdFlow : public FlowRun {
+ public:
+  using FlowRun::kSkipAd, FlowRun::kSkipNoThanks, FlowRun::kWinAd, FlowRun::kWinNoThanks;
+  // The shop's cell of a prize whose gauge was filled.
+  static constexpr const char* kEarnedSkin = "SPSkin/Page0/Cell3/Wrap/Button";
+
+  void ToRoulette() {
+    Begin(Json::object(), WithoutGauge());
+    Win();
+  }
+  void ToLoss() {
+    Begin(Json::object(), Json::object());
+    Lose();
+  }
+  void ToGauge() { WinInArena(At(0)); }
+  void ToFullGauge() { WinInArena(At(0, {{"BonusPercent", 99}})); }
+  void ToLastKeySpent() {
+    WinInArena(At(3, WithoutGauge({{"KeyCount", 2}})));
+    OpenChest(0);
+    Press(kCloseReveal);
+    OpenChest(1);
+    OpenChest(2);
+  }
+  void ToShop() {
+    Begin(Json::object(), At(kTwoPlatforms, WithoutGauge()));
+    OpenShop();
+    Press("Tabs/Button (2)");
+  }
+  void ToShopOverBattle() {
+    Begin(Json::object(), WithoutGauge());
+    OpenShop();
+    Press("Tabs/Button (2)");
+  }
+  void ToLastAffordableLevel() {
+    Begin(Json::object(), At(kTwoPlatforms, {{"Coin", 250}}));
+    Press("LevelUpTotalButton");
+  }
+  void ToLastAffordableInk() {
+    Begin(Arena(), {{"Coin", 150}});
+    Press("LevelUpInkButton");
+  }
+  void ToArenaBoss() {
+    Begin(Arena(), At(3));
+    Press("StartButton");
+  }
+  void ToJump() {
+    Begin({{"remote", {{"Bouns_v1", "custom"}, {"adBetweenPlatform", "1"}}}}, At(kTwoPlatforms));
+    Until(Mode::Home);
+    OutwaitPacing();
+    BeginFight();
+    KnockOutOpponents();
+  }
+
+ protected:
+  void OutwaitPacing() { Run(90 * Engine::Runtime::kFramesPerSecond); }
+  // What ads can give.
+  Json Possessions() {
+    Json possessions = Do("save");
+    possessions["allies"] =
+        std::ranges::count(Layer().World().NpcLiveInfos(), true, &App::Layer::Game::NpcLiveInfo::isEnable);
+    possessions["outOfKeys"] = Layer().GetNode().Require("Bonus/Canvas/NoThanksButton").IsActiveSelf();
+    return possessions;
+  }
+
+  std::string supply = "fill";
+
+ private:
+  void Begin(Json services, Json save) {
+    services["ads"] = supply;
+    Start({.services = std::move(services), .save = std::move(save)});
+  }
+  void WinInArena(Json save) {
+    Begin(Arena(), std::move(save));
+    WinPlainly();
+  }
+};
+
+struct Offer {
+  const char* name;
+  void (AdFlow::*reach)();
+  const char* button;
+  const char* placement = nullptr;
+  const char* raises = nullptr;  // a member of Possessions
+};
+
+const auto kOfferName = [](const TestParamInfo<Offer>& info) { return info.param.name; };
+void PrintTo(const Offer& offer, std::ostream* out) { *out << offer.name; }
+
+class RewardedAd : public AdFlow, public WithParamInterface<Offer> {
+ protected:
+  // Gives the possessions once the screen has settled.
+  Json Reach(const char* adSupply) {
+    supply = adSupply;
+    (this->*GetParam().reach)();
+    if (supply == "none") {
+      Run(300);
+    } else {
+      UntilOffered(GetParam().button);
+    }
+    Heard("ads");
+    return Possessions();
+  }
+  // Long enough for a count-up to end and be saved.
+  Json PossessionsAfterAnswer() {
+    AwaitAnswer();
+    Run(65);
+    return Possessions();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , RewardedAd,
+    Values(Offer{"Roulette", &AdFlow::ToRoulette, AdFlow::kWinAd, "EndLevel_Winnings", "Coin"},
+           Offer{"Skip", &AdFlow::ToLoss, AdFlow::kSkipAd, "Skip_Level", "StageIndex"},
+           Offer{"Percent", &AdFlow::ToGauge, "AdPercentAddButton", "Skin_Progression", "BonusPercent"},
+           Offer{"GaugePrize", &AdFlow::ToFullGauge, "AdGetButton", "Unlock_Skin", "HavingAvatarNames"},
+           Offer{"Keys", &AdFlow::ToLastKeySpent, "Bonus/Canvas/AdButton", "Extra_Keys", "outOfKeys"},
+           Offer{"ShopCoins", &AdFlow::ToShop, "GetCoinButton", "Shop_Money", "Coin"},
+           Offer{"ShopSkin", &AdFlow::ToShop, AdFlow::kEarnedSkin, "Shop_Skin", "HavingAvatarNames"},
+           Offer{"TotalLevel", &AdFlow::ToLastAffordableLevel, "AdLevelUpTotalButton", "Power_Upgrade",
+                 "TotalUserLevel"},
+           Offer{"Ink", &AdFlow::ToLastAffordableInk, "AdLevelUpInkButton", "Ink_Upgrade", "InkLevel"},
+           Offer{"Ally", &AdFlow::ToArenaBoss, "BuyFriend/BuyFriend", "Extra_Ally", "allies"}),
+    kOfferName);
+
+TEST_P(RewardedAd, GivesNothingWhenClosedEarlyAndItsRewardWhenWatched) {
+  const Json before = Reach("fill");
+  Press(GetParam().button);
+  CloseAdEarly();
+  EXPECT_EQ(PossessionsAfterAnswer(), before);
+
+  Press(GetParam().button);
+  WatchAd();
+  EXPECT_NE(PossessionsAfterAnswer().at(GetParam().raises), before.at(GetParam().raises));
+  EXPECT_THAT(Heard("ads"), Contains(std::string("rewarded shown ") + GetParam().placement).Times(2));
+  ExpectNotStuck();
+}
+
+TEST_P(RewardedAd, GivesNothingWhenItFailsOrThereIsNone) {
+  for (const char* adSupply : {"fail", "none"}) {
+    SCOPED_TRACE(adSupply);
+    const Json before = Reach(adSupply);
+    if (CanPress(GetParam().button)) Press(GetParam().button);
+    EXPECT_EQ(PossessionsAfterAnswer(), before);
+    EXPECT_THAT(Heard("ads"), SizeIs(supply == "fail" ? 1 : 0));
+    ExpectNotStuck();
+  }
+}
+
+class Interstitial : public AdFlow, public WithParamInterface<Offer> {};
+
+INSTANTIATE_TEST_SUITE_P(, Interstitial,
+                         Values(Offer{"Roulette", &AdFlow::ToRoulette, AdFlow::kWinNoThanks},
+                                Offer{"Skip", &AdFlow::ToLoss, AdFlow::kSkipNoThanks},
+                                Offer{"Percent", &AdFlow::ToGauge, "NoThanksAdPercentAdd"},
+                                Offer{"GaugePrize", &AdFlow::ToFullGauge, "NoThanksGet"},
+                                Offer{"Keys", &AdFlow::ToLastKeySpent, "Bonus/Canvas/NoThanksButton"},
+                                Offer{"Jump", &AdFlow::ToJump, nullptr}),
+                         kOfferName);
+
+TEST_P(Interstitial, ComesOnceAndTheGameGoesOnEvenIfItFails) {
+  for (const auto& [adSupply, outcome] : {std::pair{"fill", "interstitial shown"}, {"fail", "interstitial failed"}}) {
+    supply = adSupply;
+    (this->*GetParam().reach)();
+    if (GetParam().button) {
+      OutwaitPacing();
+      Press(GetParam().button);
+    }
+    ExpectNotStuck();
+    EXPECT_THAT(Heard("ads"), Contains(outcome).Times(1));
+  }
+}
+
+TEST_F(AdFlow, OnlyTheLastOfTheScreensAfterAWinShowsAnInterstitial) {
+  Start({.services = Arena(), .save = At(3, {{"KeyCount", 2}})});
+  OutwaitPacing();
+  WinPlainly();
+  Press("NoThanksAdPercentAdd");
+  Until(Mode::KeyChests);
+  EXPECT_THAT(Heard("ads"), Not(Contains("interstitial shown")));
+  ExpectNotStuck();
+  EXPECT_THAT(Heard("ads"), Contains("interstitial shown"));
+}
+
+// The four seconds between an ad's close and its answer are the player's.
+TEST_F(AdFlow, TheShopMayBeLeftOrAskedAgainBeforeTheAnswer) {
+  const struct {
+    const char* watched;
+    std::vector<const char*> meanwhile;
+    const char* raises;
+  } kOrders[] = {
+      {"GetCoinButton", {kShopBack}, "Coin"},
+      {kEarnedSkin, {kShopBack}, "HavingAvatarNames"},
+      {kEarnedSkin, {"GetCoinButton", kShopBack}, "HavingAvatarNames"},
+      {"GetCoinButton", {kEarnedSkin, kShopBack, "SkinButton"}, "Coin"},
+  };
+  for (const auto reach : {&AdFlow::ToShop, &AdFlow::ToShopOverBattle}) {
+    for (const auto& [watched, meanwhile, raises] : kOrders) {
+      SCOPED_TRACE(watched + (", then " + PrintToString(meanwhile)));
+      (this->*reach)();
+      const Json before = Saved(raises);
+      Press(watched);
+      WatchAd();
+      for (const char* button : meanwhile) Press(button);
+      ASSERT_EQ(Saved(raises), before) << "the answer came too soon for this test";
+      AwaitAnswer();
+      EXPECT_NE(Saved(raises), before);
+      ExpectNotStuck();
+    }
+  }
+}
+
+TEST_F(AdFlow, ALevelUpThatArrivesAsTheBattleStartsLeavesTheHomeScreenHidden) {
+  // Press takes three frames, so one of the later starts falls into the very frame of the answer.
+  for (const int framesBeforeStart : {0, kAnswerFrames - 4, kAnswerFrames - 3, kAnswerFrames - 2}) {
+    SCOPED_TRACE(framesBeforeStart);
+    ToLastAffordableInk();
+    Press("AdLevelUpInkButton");
+    WatchAd();
+    Run(framesBeforeStart);
+    Press("StartButton");
+    AwaitAnswer();
+    EXPECT_EQ(Saved("InkLevel"), 3);
+    EXPECT_FALSE(Shows("HomeUI"));
+  }
+}
+
+}  // namespace
