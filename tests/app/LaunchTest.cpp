@@ -1,6 +1,8 @@
 // Starting the real game over a home folder.
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "data/GlobalModel.h"
 #include "engine/core/Assets.h"
 #include "foundation/save/LocalSaveData.h"
@@ -65,6 +67,33 @@ TEST_F(LaunchTest, AnUnusableSaveIsKeptAndTheGameStartsAfresh) {
     Launch();
     EXPECT_EQ(_game->Do("save"), fresh) << i;
     EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", _save.string(), i + 1)), unusable[i]) << i;
+  }
+}
+
+// A well-formed record in which every number is `number` and every key is unknown.
+std::string AbsurdRecord(int number) {
+  Json record = Json::parse(Data::UserData().ToJson());
+  for (Json& member : record) {
+    if (member.is_number()) member = number;
+    if (member.is_string()) member = "unknown";
+  }
+  record["version"] = Data::UserDataModel::CurrentVersion;
+  record["HavingAvatarNames"] = record["HavingWeaponNames"] = {"unknown", ""};
+  record["ActorBonusSkipCounts"] = Json::array({{{"actorKey", "samurai"}, {"count", number}}});
+  record["Percent_ActorBonusProgress"] = Json::array({{{"key", "hero"}, {"normalize", number}}});
+  return record.dump();
+}
+
+TEST_F(LaunchTest, NoStoredValueKeepsEitherModeFromBeingPlayed) {
+  Launch();
+  for (const char* platformMode : {"1", "0"}) {
+    WriteServicesJson(_home.Path(), Json{{"remote", {{"Bouns_v1", "own"}, {"ptp", platformMode}}}}.dump());
+    for (int number : {INT_MIN, -1, 0, 1000, INT_MAX}) {
+      LocalSaveData::WriteData("UserData", AbsurdRecord(number));
+      Launch();
+      _game->Do("monkey 300");
+      EXPECT_THAT(_game->TakeErrors(), IsEmpty()) << "ptp " << platformMode << ", " << number;
+    }
   }
 }
 

@@ -1,10 +1,11 @@
-// Holds the shipped tables against the real battle worlds: whatever they can put on the screen exists and has its
+// Holds the shipped tables against the real scenes: whatever they can put on the screen exists and has its
 // place. WorldContentTest does the same for single grounds and the scenery.
 
 #include "content/Content.h"
 #include "data/GlobalModel.h"
 #include "data/arena/CupData.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "foundation/remote/GARemoteParamModel.h"
 #include "foundation/remote/GameAnalyticsHelper.h"
 #include "foundation/scene/LazyContent.h"
@@ -110,18 +111,31 @@ TEST_F(ShippedContent, EveryCupOfALongRunFitsOnItsGrounds) {
 
 // A template that is itself hidden would give hidden copies; one whose parent shows would stand in the scene.
 void ExpectHiddenShelvesOfShownTemplates(const Node& node) {
-  for (const Node* child : node.Children()) {
-    if (node.Name() == "res" || node.Name() == "AvatarResource" || node.Name() == "WeaponResource") {
-      EXPECT_FALSE(node.IsActiveSelf()) << node.Path();
-      EXPECT_TRUE(child->IsActiveSelf()) << child->Path();
-    }
-    ExpectHiddenShelvesOfShownTemplates(*child);
+  static constexpr std::string_view kShelves[] = {"res", "Resource", "AvatarResource", "WeaponResource"};
+  if (std::ranges::count(kShelves, node.Name()) == 0) {
+    for (const Node* child : node.Children()) ExpectHiddenShelvesOfShownTemplates(*child);
+    return;
   }
+  EXPECT_FALSE(node.IsActiveSelf()) << node.Path();
+  for (const Node* child : node.Children()) EXPECT_TRUE(child->IsActiveSelf()) << child->Path();
 }
 
 TEST_F(ShippedContent, TemplatesWaitUnderHiddenParents) {
   for (const char* world : {"Platform/GameWorld", "Arena/GameWorld"}) {
     ExpectHiddenShelvesOfShownTemplates(Templates::Instantiate(world, Root()));
+  }
+  ExpectHiddenShelvesOfShownTemplates(Scenes::Load("MainScene"));
+}
+
+// The events move these views, and take their cameras to be where the views are.
+TEST_F(ShippedContent, FlownViewsStartHiddenWithTheirCamerasAtTheirOrigin) {
+  const Node& views = Templates::Instantiate("Platform/GameWorld", Root()).Require("GameEnv");
+  for (const char* name : {"HRViewV4", "MovePlatformView", "GameInView"}) {
+    const Node& view = views.Require(name);
+    const Node& camera = view.GetInChildren<Camera>()->GetNode();
+    EXPECT_FALSE(view.IsActiveSelf()) << name;
+    EXPECT_EQ(camera.Position(), view.Position()) << name;
+    EXPECT_EQ(camera.Forward(), view.Forward()) << name;
   }
 }
 
