@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "ui/reward/SelectGet.h"
 #include "ui/reward/select/SelectGetUI.h"
+#include "ui/reward/select/SlideInWithFade.h"
 
 namespace App::Content {
 namespace {
@@ -17,6 +18,10 @@ constexpr Vec2 kCardSize{116, 186};
 void BuildCard(Ui cell) {
   cell.Group().With<SelectGetUICell>();
   const Ui card = cell.Child("Button");
+  auto& deal = card.Add<SlideInWithFade>();
+  deal.offset = {150, -420};
+  deal.tiltDegrees = -70;
+
   card.Child("Glow").Inset(-22).Soft(Theme::kCoin.WithAlpha(0.55f), 44);
   const Ui face = card.Child("Face").Backdrop("rewards/card");
   MakeSunburst(card.Child("Halo", Anchor::kCenter, {0, 20}, Vec2{128}));

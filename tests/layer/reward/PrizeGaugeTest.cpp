@@ -2,7 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "layer/reward/RewardStagesTest.h"
-#include "ui/reward/percent/PercentReadouts.h"
+#include "ui/reward/percent/PercentBonusLightSlider.h"
 
 namespace App::Layer::Game {
 namespace {
@@ -128,6 +128,16 @@ TEST_F(GaugeTest, TheLightSliderTurnsGoldWhenFullAndBackForTheNextPrize) {
   EXPECT_EQ(background, Color::Bytes(69, 129, 255));
   EXPECT_EQ(Percent(), 20);
   EXPECT_FLOAT_EQ(At("Actors").LocalScale().x, At("Actors").LocalScale().y);
+}
+
+TEST_F(GaugeTest, TheLightSliderCanShowTheRingInstead) {
+  LaunchView(true);
+  auto& view = *At("Canvas").GetInParents<PercentBonusLightSlider>();
+  view.percentUiMode = PercentBonusLightSlider::ePercentUi::Circle;
+  view.InitView();
+  Show(80, 100);
+  EXPECT_EQ(TextAt("Canvas/Percent/PercentTextArea/PercentText"), "100");
+  EXPECT_FALSE(IsShown("BgSlider_background"));
 }
 
 TEST_F(GaugeTest, TheCircleLightsItsPrizeOnlyWhenFull) {
