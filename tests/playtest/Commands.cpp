@@ -73,6 +73,7 @@ Json Key(Playtest& game, const std::string& name) {
   if (name.empty()) throw std::runtime_error("which key?");
   Input::PostKey(name, true);
   Input::PostKey(name, false);
+  if (name.size() == 1) Input::PostText(name);
   return AfterOneFrame(game);
 }
 
