@@ -4,6 +4,7 @@
 
 #include "actor/controller/PCController.h"
 #include "data/GlobalModel.h"
+#include "foundation/util/Saturating.h"
 
 namespace App::Layer::Game {
 namespace {
@@ -29,7 +30,7 @@ std::optional<Placement> PlacementOf(eLevelUpKind kind) {
 bool LevelUp(eLevelUpKind kind, bool autoUseCoin) {
   const LevelUpOffer offer = LevelUpOffer::Of(kind);
   if (offer.IsMax() || (autoUseCoin && !offer.hasEnoughCoins)) return false;
-  if (autoUseCoin) GlobalModel::User().Coin -= offer.price;
+  if (autoUseCoin) GlobalModel::User().Coin = SaturatingSubtract(GlobalModel::User().Coin, offer.price);
   ++UserLevel(kind);
   GlobalModel::UserDataModel().Save();
   return true;
