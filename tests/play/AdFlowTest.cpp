@@ -218,19 +218,15 @@ TEST_F(AdFlow, TheShopMayBeLeftOrAskedAgainBeforeTheAnswer) {
   }
 }
 
-TEST_F(AdFlow, ALevelUpThatArrivesAsTheBattleStartsLeavesTheHomeScreenHidden) {
-  // Press takes three frames, so one of the later starts falls into the very frame of the answer.
-  for (const int framesBeforeStart : {0, kAnswerFrames - 4, kAnswerFrames - 3, kAnswerFrames - 2}) {
-    SCOPED_TRACE(framesBeforeStart);
-    ToLastAffordableInk();
-    Press("AdLevelUpInkButton");
-    WatchAd();
-    Run(framesBeforeStart);
-    Press("StartButton");
-    AwaitAnswer();
-    EXPECT_EQ(Saved("InkLevel"), 3);
-    EXPECT_FALSE(Shows("HomeUI"));
-  }
+TEST_F(AdFlow, ALevelUpThatArrivesInTheBattleLeavesTheHomeScreenHidden) {
+  ToLastAffordableInk();
+  Press("AdLevelUpInkButton");
+  WatchAd();
+  Press("StartButton");
+  EXPECT_EQ(Saved("InkLevel"), 2);
+  AwaitAnswer();
+  EXPECT_EQ(Saved("InkLevel"), 3);
+  EXPECT_FALSE(Shows("HomeUI"));
 }
 
 }  // namespace

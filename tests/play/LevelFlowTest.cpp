@@ -1,4 +1,5 @@
 // From the start of a level to the save.
+#include "map/MapBase.h"
 #include "play/FlowRun.h"
 #include "ui/battle/FrontScreenV6.h"
 
@@ -28,6 +29,17 @@ TEST_F(LevelFlow, TheFirstLevelStartsAndRestartsWithoutTheHomeScreen) {
   WinPlainly();
   Until(Mode::PercentBonus);
   EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST_F(LevelFlow, TheIntroFliesOverAChainOrUpToALoneBoss) {
+  Start({.save = At(kMowing)});
+  const int plainFrames = Until(Mode::Home);
+  Start({.save = At(kBossWithKey)});
+  EXPECT_NEAR(Until(Mode::Home) - plainFrames, (6.6 - 2.8) * 30, 1.5);
+  EXPECT_THAT(Heard("sounds"), Contains("5_boss").Times(1));
+  Start({.save = At(kTwoPlatforms)});
+  EXPECT_GT(Until(Mode::Home), plainFrames + 30);
+  EXPECT_TRUE(Layer().World().VSCameraTransform().IsActiveInHierarchy());
 }
 
 TEST_F(LevelFlow, ALossOnALaterPlatformPaysItsKillsAndTheRetryBeginsAtTheFirst) {
@@ -124,11 +136,14 @@ TEST_F(LevelFlow, TheBattlesTakeTurnsAroundAMowingLevel) {
 
   // The blade is dragged over the whole lawn, row by row.
   int cell = 0;
+  size_t hamburgers = 0;
   Until("the last plant", [&] {
     Player().GetNode().SetPosition({cell % 17 * 0.5f - 4, 0, cell / 17 % 17 * 0.5f - 4});
     ++cell;
+    hamburgers = std::max(hamburgers, Layer().World().AnyMap().GetSpawnedItemTransforms(false).size());
     return !Layer().Battle().IsPlayingStatus();
   });
+  EXPECT_EQ(hamburgers, 1);
   Until(STATE::WIN);
   EXPECT_EQ(Player().GetNode().LocalScale(), Engine::Vec3(1));
   Press(kWinNoThanks);

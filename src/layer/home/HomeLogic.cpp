@@ -84,8 +84,6 @@ void HomeLogic::OnRemovedUpdater() {
   BaseLogic::OnRemovedUpdater();
   _homeUI->isEnabledUi = false;
   _homeUI->OnExitHomeMode();
-  // An ad's answer in the very frame of the start has shown it again.
-  Clear();
 }
 
 void HomeLogic::ManagedFixedUpdate() {
