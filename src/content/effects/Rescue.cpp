@@ -1,5 +1,6 @@
 #include "content/effects/Rescue.h"
 
+#include "content/fighters/Resources.h"
 #include "content/world/Parts.h"
 #include "effect/rescue/GirlInPrison.h"
 #include "engine/render/BlobShadow.h"
@@ -72,7 +73,7 @@ void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) 
 void BuildPrisoner(Node& prisoner) {
   prisoner.Add<PrisonGirl>();
   Node& templates = AddTemplates(prisoner);
-  templates.AddChild("skin");
+  BuildPrisonerSkins(templates.AddChild("skin"));
 
   Node& container = templates.AddChild("ModelContainer");
   container.Add<PrisonGirlModelContainer>();

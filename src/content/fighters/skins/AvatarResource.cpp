@@ -1,33 +1,40 @@
 #include "content/fighters/Resources.h"
-#include "content/kit/Theme.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
+#include "content/fighters/rig/Graphs.h"
+#include "content/fighters/skins/Cast.h"
+#include "engine/anim/Animator.h"
 
 namespace App::Content {
 namespace {
 
-constexpr const char* kPlayerModels[] = {"stickman_blue", "ninja", "pirate", "cowboy", "chef", "viking", "wizard",
-    "astronaut", "knight", "bunny", "robot", "diver", "jester", "mushroom", "cat", "samurai", "dragon", "alien", "hero",
-    "shark", "angel", "unicorn", "snowman"};
-constexpr const char* kOpponentModels[] = {"stickman_red", "pc_003_red", "red_hunter", "red_bandit", "red_skier",
-    "red_imp", "boss_king", "boss_monk", "boss_pharaoh", "boss_disco", "boss_yeti", "boss_demon"};
+using Models = std::vector<std::pair<const char*, FigureModel>>;
 
-MeshPtr Figure() {
-  MeshBuilder b;
-  b.Sphere({0, 0.83f, 0}, 0.17f).Segments(8).Capsule({0, 0.38f, 0}, {0, 0.58f, 0}, 0.1f).Segments(6);
-  b.Mirrored([&] {
-    b.Capsule({0.05f, 0.35f, 0}, {0.13f, 0.05f, 0}, 0.05f).Capsule({0.08f, 0.6f, 0}, {0.28f, 0.45f, 0.05f}, 0.045f);
-    b.Paint(Theme::kInk).Sphere({0.06f, 0.85f, 0.15f}, 0.025f);
-  });
-  return b.Build();
+Models ModelsOf(std::initializer_list<Cast::Family> families) {
+  Models models;
+  for (const Cast::Family& family : families) {
+    for (const auto& [name, make] : family) models.emplace_back(name, make());
+  }
+  return models;
+}
+
+void AddSkins(Node& parent, const Models& models, const std::shared_ptr<const AnimatorGraph>& graph) {
+  for (const auto& [name, model] : models) {
+    Node& skin = parent.AddChild(name);
+    model.Assemble(skin);
+    skin.Add<Animator>().SetGraph(graph);
+  }
 }
 
 }  // namespace
 
 void BuildAvatarResource(Node& resource) {
-  static const MeshPtr kFigure = Figure();
-  for (const char* name : kPlayerModels) resource.AddChild(name).Add<MeshRenderer>().Set(kFigure, Theme::kPlayer);
-  for (const char* name : kOpponentModels) resource.AddChild(name).Add<MeshRenderer>().Set(kFigure, Theme::kOpponent);
+  static const Models kFighters =
+      ModelsOf({Cast::Townsfolk(), Cast::Adventurers(), Cast::Creatures(), Cast::Opponents(), Cast::Bosses()});
+  AddSkins(resource, kFighters, FighterGraph());
+}
+
+void BuildPrisonerSkins(Node& skins) {
+  static const Models kPrisoners = ModelsOf({Cast::Prisoners()});
+  AddSkins(skins, kPrisoners, PrisonerGraph());
 }
 
 }  // namespace App::Content
