@@ -14,7 +14,7 @@
 #include "ui/battle/FrontUIV6.h"
 #include "ui/common/OptionPopup.h"
 #include "ui/home/shop/AvatarShowRoom.h"
-#include "ui/home/shop/SkinSelectPanel.h"
+#include "ui/home/shop/SkinSelectUI.h"
 
 namespace App::Layer::Game {
 namespace {

@@ -2,19 +2,9 @@
 
 #include <array>
 
-#include "engine/anim/Animator.h"
 #include "engine/math/Random.h"
 
 namespace App::Content {
-
-Ui PlayWhenShown(Ui ui, Clip clip) {
-  ui.Add<Animator>().SetClip(std::move(clip));
-  return ui;
-}
-
-Ui PopWhenShown(Ui ui) {
-  return PlayWhenShown(ui, Clip{.seconds = 0.3f}.Grow("", {{0, 0}, {0.3f, 1, EaseType::OutBack}}));
-}
 
 Ui CoverScreen(Ui ui) { return ui.Inset(0, -300, 0, 0); }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "content/kit/Kit.h"
+#include "content/kit/Motions.h"
 #include "content/widgets/Widgets.h"
-#include "engine/anim/Clip.h"
 
 namespace App::Layer::Game::UI {}
 
@@ -14,10 +14,6 @@ namespace Rules = Layer::Game::UI;
 inline constexpr Color kVictoryShade = Color::Hex(0x2338c8, 0.66f);
 inline constexpr Color kRayLight = Color::Hex(0xfff6c8);
 
-// Plays the clip from its start each time the node is shown.
-Ui PlayWhenShown(Ui ui, Clip clip);
-// Springs up from nothing each time the node is shown.
-Ui PopWhenShown(Ui ui);
 // Lets a child of the safe area cover the strip below it too.
 Ui CoverScreen(Ui ui);
 // Darkens the top and the foot of the screen, where a result is told, and leaves the dancers clear. It has a group.

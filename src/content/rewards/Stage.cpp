@@ -5,7 +5,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "ui/reward/StageParts.h"
+#include "ui/common/ScreenFits.h"
 
 namespace App::Content::Rewards {
 namespace {
@@ -53,7 +53,7 @@ Camera& BuildStage(Node& root, int layer, int order, Color background) {
   root.Add<Environment>().atmosphere = {.lightDirection = {0.45f, -0.6f, 0.65f}, .shade = Color::Hex(0xb4a8d8)};
 
   Node& eye = root.AddChild("Camera").SetLocalPosition({0, 0, kCameraDepth});
-  eye.Add<Layer::Game::CanvasMatchedCamera>().viewSize = Theme::kPhoneCanvas * kWorldPerUnit;
+  eye.Add<Layer::Game::UI::CanvasMatchedCamera>().viewSize = Theme::kPhoneCanvas * kWorldPerUnit;
   auto& camera = eye.Add<Camera>();
   camera.orthographic = true;
   camera.farClip = 25;

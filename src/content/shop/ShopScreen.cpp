@@ -3,12 +3,12 @@
 #include <array>
 
 #include "content/kit/Icons.h"
+#include "content/kit/Motions.h"
 #include "content/shop/ShopCell.h"
 #include "content/widgets/Widgets.h"
-#include "engine/anim/Animator.h"
 #include "ui/common/PagingDots.h"
 #include "ui/home/shop/ShopButtons.h"
-#include "ui/home/shop/SkinSelectPanel.h"
+#include "ui/home/shop/SkinSelectUI.h"
 
 namespace App::Content {
 namespace {
@@ -146,11 +146,6 @@ void AddFooter(Ui area) {
       });
 }
 
-void PopInWhenShown(Ui ui) {
-  Clip pop{.seconds = 0.25f};
-  ui.Add<Animator>().SetClip(pop.Grow("", {{0, 0}, {0.25f, 1, EaseType::OutBack}}));
-}
-
 }  // namespace
 
 void BuildSkinSelectUI(Node& root) {
@@ -165,10 +160,10 @@ void BuildSkinSelectUI(Node& root) {
   AddSelect(area);
   AddTabs(area);
   AddFooter(area);
-  PopInWhenShown(area.Child("Lock", {0.5f, 0.74f}, {122, 0}, {60, 60}).Picture("ui/lock"));
-  PopInWhenShown(
+  PopWhenShown(area.Child("Lock", {0.5f, 0.74f}, {122, 0}, {60, 60}).Picture("ui/lock"));
+  PopWhenShown(
       MakeIconButton(area.Child("BackButton", Anchor::kTopLeft, {40, -38}, {56, 48}), Theme::kRedSwatch, "ui/back"));
-  PopInWhenShown(AddCoinCounter(area, "Coin"));
+  PopWhenShown(AddCoinCounter(area, "Coin"));
 }
 
 }  // namespace App::Content

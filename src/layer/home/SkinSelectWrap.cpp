@@ -3,31 +3,21 @@
 #include "data/GlobalModel.h"
 #include "foundation/random/WeightLottery.h"
 #include "foundation/util/Saturating.h"
+#include "ui/home/shop/ShopStock.h"
 
 namespace App::Layer::Game {
 namespace {
 
+namespace ShopStock = UI::AvatarSelect::ShopStock;
 using GlobalModel::AvatarListModel;
 using GlobalModel::User;
 using GlobalModel::UserDataModel;
-
-bool IsOwned(eSkinKind kind, const std::string& key) {
-  return kind == eSkinKind::Actor ? UserDataModel().IsHavingAvatar(key) : UserDataModel().IsHavingWeaponAvatar(key);
-}
-
-// Its gauge was filled, but the player turned it down then.
-bool IsEarnedPercentPrize(eSkinKind kind, const std::string& key) {
-  const Data::PercentBonusModel& prizes = GlobalModel::PercentBonusModel();
-  return kind == eSkinKind::Actor
-             ? prizes.IsPercentBonusAvatar(key) && UserDataModel().FindProgressPercentBonusActor(key) >= 1
-             : prizes.IsPercentBonusWeapon(key) && UserDataModel().FindProgressPercentBonusWeapon(key) >= 1;
-}
 
 template <class Row>
 std::optional<std::string> DrawUnowned(eSkinKind kind, const std::vector<const Row*>& rows) {
   WeightLottery<>::Table weights;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!IsOwned(kind, rows[i]->avatarKey)) weights.emplace_back(i, rows[i]->lotteryWeight);
+    if (!ShopStock::IsOwned(kind, rows[i]->avatarKey)) weights.emplace_back(i, rows[i]->lotteryWeight);
   }
   WeightLottery<> lottery;
   lottery.SetTable(std::move(weights));
@@ -71,7 +61,7 @@ void SkinSelectWrap::Grant(const Data::PrizeData& prize, ItemReveal::Backdrop ba
 
 void SkinSelectWrap::OnSelect(eSkinKind kind, const std::string& key) {
   if (Equip(kind, key)) return;
-  if (!IsEarnedPercentPrize(kind, key) || !LayerAds::HasRewardAd()) return _avatarSelectManager.Preview(kind, key);
+  if (!ShopStock::IsOfferedForAd(kind, key) || !LayerAds::HasRewardAd()) return _avatarSelectManager.Preview(kind, key);
   _ads.ShowRewardAd(LayerAds::Placement::Shop_Skin, LayerAds::Lock::Yes, [=, this](bool watched) {
     if (watched) HandOver(kind, key);
   });
@@ -80,7 +70,7 @@ void SkinSelectWrap::OnSelect(eSkinKind kind, const std::string& key) {
 bool SkinSelectWrap::Equip(eSkinKind kind, const std::string& key) {
   const Data::ActorAvatarSetDef* skin = kind == eSkinKind::Actor ? AvatarListModel().GetAvatar(key) : nullptr;
   const Data::WeaponAvatarSetDef* weapon = kind == eSkinKind::Weapon ? AvatarListModel().GetWeaponAvatar(key) : nullptr;
-  if (!IsOwned(kind, key) || !(skin || weapon)) return false;
+  if (!ShopStock::IsOwned(kind, key) || !(skin || weapon)) return false;
 
   (skin ? User().AvatarName : User().WeaponAvatarName) = key;
   UserDataModel().Save();
@@ -107,8 +97,7 @@ void SkinSelectWrap::HandOver(eSkinKind kind, const std::string& key) {
 
 void SkinSelectWrap::OnRequestBuyRandom(eSkinKind kind) {
   const bool isSkin = kind == eSkinKind::Actor;
-  const int price =
-      isSkin ? GlobalModel::GetRandomAvatarUnlockPrice() : GlobalModel::GetRandomWeaponAvatarUnlockPrice();
+  const int price = ShopStock::RandomUnlockPrice(kind);
   if (User().Coin < price) return;
   const std::optional<std::string> key = isSkin ? DrawUnowned(kind, AvatarListModel().GetRandomUnlockActor())
                                                 : DrawUnowned(kind, AvatarListModel().GetRandomUnlockWeapon());

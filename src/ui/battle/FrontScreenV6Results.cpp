@@ -14,6 +14,7 @@
 #include "ui/battle/result/LotteryPlate.h"
 #include "ui/battle/result/ResultKeys.h"
 #include "ui/common/AdAvailability.h"
+#include "ui/common/Clicks.h"
 #include "ui/common/CoinUI.h"
 
 namespace App::Layer::Game::UI {
@@ -22,14 +23,12 @@ namespace {
 constexpr char kWinAdCoinCount[] = "List/Text";
 constexpr int kCoinCountUpPasses = 30;
 
-void Bind(Button& button, Action handler) {
-  button.OnClick.Clear();
-  button.OnClick.Add(std::move(handler));
-}
-
 void ShowKeys(ResultKeyWidget& widget, bool visible, int beforeKeyCount, int currentKeyCount) {
-  if (visible)
-    beforeKeyCount == currentKeyCount ? widget.SetUpNoAnimation(beforeKeyCount) : widget.SetUp(currentKeyCount);
+  if (visible && beforeKeyCount == currentKeyCount) {
+    widget.SetUpNoAnimation(beforeKeyCount);
+  } else if (visible) {
+    widget.SetUp(currentKeyCount);
+  }
   widget.GetNode().SetActive(visible);
 }
 
@@ -44,19 +43,19 @@ void FrontScreenV6::InitParams() {
 }
 
 void FrontScreenV6::BindResultButtons() {
-  Bind(buttonContiue.Require(this), [this] { OnPressContinue(); });
-  Bind(buttonRetry.Require(this), [this] { OnPressRetry(); });
-  Bind(_winAdSelectYesBtn.Require(this), [this] {
+  SetOnlyListener(buttonContiue.Require(this), [this] { OnPressContinue(); });
+  SetOnlyListener(buttonRetry.Require(this), [this] { OnPressRetry(); });
+  SetOnlyListener(_winAdSelectYesBtn.Require(this), [this] {
     OnPressWinAdRouletteStop();
     OnPressWinAdYes();
   });
-  Bind(_winAdSelectNoBtn.Require(this), [this] {
+  SetOnlyListener(_winAdSelectNoBtn.Require(this), [this] {
     SoundIF::PlaySE("20_cancel");
     OnPressWinAdNo();
   });
-  Bind(_loseSkipAdSelectYesBtn.Require(this), [this] { OnPressLoseSkipAdYes(); });
-  Bind(_loseSkipAdSelectNoBtn.Require(this), [this] { OnPressLoseSkipAdNo(); });
-  Bind(_winAdSelectRouletteStopBtn.Require(this), [this] { OnPressWinAdRouletteStop(); });
+  SetOnlyListener(_loseSkipAdSelectYesBtn.Require(this), [this] { OnPressLoseSkipAdYes(); });
+  SetOnlyListener(_loseSkipAdSelectNoBtn.Require(this), [this] { OnPressLoseSkipAdNo(); });
+  SetOnlyListener(_winAdSelectRouletteStopBtn.Require(this), [this] { OnPressWinAdRouletteStop(); });
 }
 
 void FrontScreenV6::BuildRoulette() {
@@ -76,10 +75,8 @@ void FrontScreenV6::BuildRoulette() {
 
 void FrontScreenV6::ManagedUpdate() {
   ManagedMonoUpdaterWithUpdater::ManagedUpdate();
-  Button& yes = _winAdSelectYesBtn.Require(this);
-  const bool wasInteractable = yes.interactable;
-  yes.interactable = _loseSkipAdSelectYesBtn.Require(this).interactable = IsRewardAdReady();
-  if (_battleWinAdBtnAnimation) _battleWinAdBtnAnimation->OnUpdateInteractable(wasInteractable);
+  FollowAdAvailability(_winAdSelectYesBtn.Require(this), _battleWinAdBtnAnimation);
+  _loseSkipAdSelectYesBtn.Require(this).interactable = IsRewardAdReady();
 }
 
 void FrontScreenV6::GameEndCoin(bool b, int beforeCoin, int newCoin, bool enableAnimation, eCoinAddType) {

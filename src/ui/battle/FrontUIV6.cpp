@@ -6,14 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/battle/controls/GameWeaponIcon.h"
-#include "ui/common/ExclamationTween.h"
+#include "ui/common/Clicks.h"
 #include "ui/home/SoundButtons.h"
 
 namespace App::Layer::Game::UI {
 namespace {
 
-constexpr char kSkinBadge[] = "Badge";
-constexpr char kSkinBadgeContent[] = "Badge/Content";
 constexpr float kPauseFadeOutSec = 0.3f;
 
 void ShowIfPresent(Component* control, bool visible) {
@@ -26,8 +24,7 @@ void Forward(Button* button, const Event<>& request) {
 
 void ShowPopup(Node& popup, Button& close, bool visible, Action onRequestClose) {
   popup.SetActive(visible);
-  close.OnClick.Clear();
-  if (visible) close.OnClick.Add(std::move(onRequestClose));
+  SetOnlyListener(close, visible ? std::move(onRequestClose) : Action{});
 }
 
 }  // namespace
@@ -45,7 +42,6 @@ void FrontUIV6::Init() {
   EnableAttack(false);
   ClearFlash();
   InitButtons();
-  InitSkinButton();
   _enemyDirection.Init(enemyDirectionObj.Require(this));
 }
 
@@ -59,6 +55,8 @@ void FrontUIV6::InitButtons() {
   Forward(&_objButtonToJoyStick.Require(this), OnRequestToJoyStick);
   Forward(_objOptionButton.Get(this), OnRequestOption);
   Forward(_objGameWeaponIconButton.Get(this), OnRequestWeaponSkin);
+  Forward(_objButtonSkin.Get(this), OnRequestSkin);
+  if (Button* skin = _objButtonSkin.Get(this)) _skinBadge.Init(skin->GetNode());
   if (Home::SoundButtons* sound = _objSoundButtons.Get(this)) {
     sound->RequestChangeSoundEnable = [this](bool enable) {
       enable ? OnRequestSoundEnable() : OnRequestSoundDisable();
@@ -66,16 +64,7 @@ void FrontUIV6::InitButtons() {
   }
   SetVisibleOptionButton(false);
   SetVisibleSoundChangeButtons(false);
-}
-
-void FrontUIV6::InitSkinButton() {
-  Button* button = _objButtonSkin.Get(this);
-  if (!button) return;
-  Forward(button, OnRequestSkin);
   SetVisibleSkinButton(false);
-  _skinBtnAccess.Init(button);
-  _skinBtnAccess.ForEach<RectTransform>(kSkinBadgeContent,
-                                        [this](RectTransform& badge) { ExclamationTween::Tween(badge, GetNode()); });
 }
 
 void FrontUIV6::CloseAll() {
@@ -142,8 +131,6 @@ void FrontUIV6::SetVisibleOptionButton(bool visible) { ShowIfPresent(_objOptionB
 void FrontUIV6::SetVisibleSoundChangeButtons(bool visible) { ShowIfPresent(_objSoundButtons.Get(this), visible); }
 
 void FrontUIV6::SetVisibleSkinButton(bool visible) { ShowIfPresent(_objButtonSkin.Get(this), visible); }
-
-void FrontUIV6::UpdateSkinBtn(bool canBuyAnyRandom) { _skinBtnAccess.SetActive(kSkinBadge, canBuyAnyRandom); }
 
 void FrontUIV6::WeaponIcon(bool b, const std::string& weaponName) {
   Button* button = _objGameWeaponIconButton.Get(this);

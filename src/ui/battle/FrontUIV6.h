@@ -13,7 +13,7 @@
 #include "ui/battle/controls/DrawLine.h"
 #include "ui/battle/controls/EnemyDirection.h"
 #include "ui/battle/controls/JoyStick.h"
-#include "ui/common/AnimationButtonAccess.h"
+#include "ui/common/ButtonBadge.h"
 
 namespace App::Layer::Game::UI {
 
@@ -68,7 +68,7 @@ class FrontUIV6 : public ManagedMonoUpdaterWithUpdater {
   void SetVisibleOptionButton(bool visible);
   void SetVisibleSoundChangeButtons(bool visible);
   void SetVisibleSkinButton(bool visible);
-  void UpdateSkinBtn(bool canBuyAnyRandom);
+  void UpdateSkinBtn(bool canBuyAnyRandom) { _skinBadge.SetShown(canBuyAnyRandom); }
   void WeaponIcon(bool b, const std::string& weaponName);
   bool GetWeaponIconButtonActiveSelf() const;
   void SetVisiblePauseBg(bool isVisible, float duration);
@@ -110,7 +110,6 @@ class FrontUIV6 : public ManagedMonoUpdaterWithUpdater {
 
   UI::DrawLine& Line() const { return drawLine.Require(this); }
   void InitButtons();
-  void InitSkinButton();
   void ClearFlash();
 
   ObjectItem<UI::DrawLine> drawLine{"Canvas/Size/DrawLine"};
@@ -139,7 +138,7 @@ class FrontUIV6 : public ManagedMonoUpdaterWithUpdater {
 
   BuyFriendButtonCtr _buyFriendButtonCtr;
   Game::EnemyDirection _enemyDirection;
-  AnimationButtonAccess _skinBtnAccess;
+  ButtonBadge _skinBadge;
   VibrateContinuously _drawVibration{VibrateWrap::eVibrateType::WeakShort, kDrawVibrateGapSec};
   Tween pauseTweener;
 };

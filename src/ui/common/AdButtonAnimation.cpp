@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/motion/TweenTemplate.h"
 #include "ui/common/AdAvailability.h"
-#include "ui/common/ExclamationTween.h"
+#include "ui/common/Attention.h"
 
 namespace App::Layer::Game::UI {
 
@@ -14,10 +14,6 @@ AdButtonAnimation::AdButtonAnimation(Button& button) : _button(button) {}
 void AdButtonAnimation::Pop() {
   KillAnimations();
   _popSequence = TweenTemplate::PopIn(_button->GetNode(), true).SetLink(*this).OnComplete([this] { OnPop(); });
-}
-
-void AdButtonAnimation::FollowAdAvailability() {
-  OnUpdateInteractable(std::exchange(_button->interactable, IsRewardAdReady()));
 }
 
 void AdButtonAnimation::OnUpdateInteractable(bool beforeInteractable) {
@@ -40,6 +36,11 @@ bool AdButtonAnimation::CanPress() const {
 
 void AdButtonAnimation::OnPop() {
   if (CanPress()) _loopSequence = StartAttentionPulse(_button->GetNode());
+}
+
+void FollowAdAvailability(Button& button, std::optional<AdButtonAnimation>& animation) {
+  const bool wasInteractable = std::exchange(button.interactable, IsRewardAdReady());
+  if (animation) animation->OnUpdateInteractable(wasInteractable);
 }
 
 }  // namespace App::Layer::Game::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "foundation/Prelude.h"
 #include "ui/common/UiTypes.h"
@@ -14,9 +16,7 @@ class AdButtonAnimation : public Trackable {
   AdButtonAnimation& operator=(const AdButtonAnimation&) = delete;
 
   void Pop();
-  // Call once a pass: makes the button pressable exactly while a video is ready, and starts or stops the pulse.
-  void FollowAdAvailability();
-  // For an owner that sets the button's flag itself.
+  // Starts or stops the pulse, after the button's flag has been refreshed.
   void OnUpdateInteractable(bool beforeInteractable);
   // Also puts the scale back to one.
   void KillAnimations();
@@ -29,5 +29,8 @@ class AdButtonAnimation : public Trackable {
   Tween _loopSequence;
   Tween _popSequence;
 };
+
+// Call once a pass: makes the button pressable exactly while a video is ready. Only the platform mode animates it.
+void FollowAdAvailability(Button& button, std::optional<AdButtonAnimation>& animation);
 
 }  // namespace App::Layer::Game::UI

@@ -11,7 +11,6 @@ namespace App::Layer::Game {
 namespace {
 
 constexpr int kNoOwner = -1;
-constexpr float kTurnDegreesPerStep = 0.7f;
 constexpr float kFacingViewerDegrees = 180;
 
 // A straight stroke, as a finger once drew it.
@@ -71,10 +70,6 @@ void ItemStage::ReCreateWeapon(std::string_view avatarKey) {
 Actor::PCController* ItemStage::Character() const { return _character; }
 
 Node& ItemStage::WeaponNode() const { return _objPcWeapon.Require(this).GetNode(); }
-
-void ItemStage::Turn(Node& node) {
-  node.SetLocalRotation(glm::normalize(node.LocalRotation() * Euler(0, kTurnDegreesPerStep, 0)));
-}
 
 void ItemStage::SetWeaponMode(bool isWeaponMode) {
   _isWeaponMode = isWeaponMode;

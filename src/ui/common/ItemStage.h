@@ -32,8 +32,6 @@ class ItemStage : public ManagedMonoUpdaterWithUpdater {
   // Null before the first ReCreateActor.
   Actor::PCController* Character() const;
   Node& WeaponNode() const;
-  // One fixed step of the turntable, about the node's own vertical axis.
-  static void Turn(Node& node);
 
  private:
   void SetWeaponMode(bool isWeaponMode);

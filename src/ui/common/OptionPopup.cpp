@@ -7,6 +7,7 @@
 #include "foundation/publisher/MirelHelper.h"
 #include "foundation/sound/SoundIF.h"
 #include "foundation/vibration/VibrateWrap.h"
+#include "ui/common/Clicks.h"
 
 namespace App::Layer::Game::UI {
 
@@ -34,7 +35,7 @@ void OptionPopup::CloseByBackButton() {
 }
 
 void OptionPopup::BindUnlessWaiting(Button& button, void (OptionPopup::*handler)()) {
-  Bind(button, [this, handler] {
+  SetOnlyListener(button, [this, handler] {
     if (!IsWaiting()) (this->*handler)();
   });
 }

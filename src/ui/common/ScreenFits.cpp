@@ -61,4 +61,10 @@ void PerspectiveResize::OnLateUpdate() {
   camera->fieldOfView = std::min(2 * std::asin(std::min(halfSine, 1.f)) * kRadToDeg, kWidestFovDegrees);
 }
 
+void CanvasMatchedCamera::OnLateUpdate() {
+  Camera* camera = GetNode().Get<Camera>();
+  const Vec2 pixels = camera->PixelSize();
+  if (pixels.x > 0) camera->orthographicSize = std::max(viewSize.y, viewSize.x * pixels.y / pixels.x) / 2;
+}
+
 }  // namespace App::Layer::Game::UI

@@ -50,4 +50,17 @@ class PerspectiveResize : public Component {
   void OnLateUpdate() override;
 };
 
+// Makes the orthographic camera on its node show what an overlay canvas shows on a screen of any shape, so that the
+// things on a stage stay under the buttons that belong to them.
+class CanvasMatchedCamera : public Component {
+ public:
+  // The canvas's reference size, in world units.
+  Vec2 viewSize{1};
+
+  auto Authored() { return std::tie(viewSize); }
+
+ private:
+  void OnLateUpdate() override;
+};
+
 }  // namespace App::Layer::Game::UI

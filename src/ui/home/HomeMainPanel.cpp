@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/remote/GARemoteParamModel.h"
 #include "foundation/sound/SoundIF.h"
+#include "ui/common/Attention.h"
 #include "ui/common/CoinUI.h"
-#include "ui/common/ExclamationTween.h"
 #include "ui/home/LevelUpBtn.h"
 #include "ui/home/SoundButtons.h"
 #include "ui/home/StageCounters.h"
@@ -12,9 +12,6 @@
 
 namespace App::Layer::Game::UI::Home {
 namespace {
-
-constexpr const char* kSkinBtnBadgePath = "Badge";
-constexpr const char* kSkinBtnBadgeContentPath = "Badge/Content";
 
 struct PairSetup {
   // Of the wrapper under "SafeArea". It holds "<name>Button" and "Ad<name>Button".
@@ -41,10 +38,7 @@ void HomeMainPanel::Init() {
   for (eLevelUpKind kind : kLevelUpKinds) InitLevelUpPair(kind);
   _updater.Add(_coin.Require(this));
   InitStageCounter();
-
-  _skinBtnAccess.Init(_btnSkin.Require(this));
-  _skinBtnAccess.ForEach<RectTransform>(
-      kSkinBtnBadgeContentPath, [this](RectTransform& content) { ExclamationTween::Tween(content, GetNode()); });
+  _skinBadge.Init(_btnSkin.Require(this).GetNode());
 }
 
 void HomeMainPanel::InitButtons() {
@@ -145,10 +139,6 @@ void HomeMainPanel::SetTotalLevelUpPulse(bool pulsing) {
 
 void HomeMainPanel::CauseTotalLevelUpEffect() {
   if (auto* effect = _objTotalLevelUpEffect.Get(this)) effect->Cause();
-}
-
-void HomeMainPanel::UpdateSkinBtn(bool canBuyAnyRandom) {
-  _skinBtnAccess.SetActive(kSkinBtnBadgePath, canBuyAnyRandom);
 }
 
 bool HomeMainPanel::TakeClick(std::string_view sound) const {

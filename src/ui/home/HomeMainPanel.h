@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "foundation/update/ManagedUpdater.h"
-#include "ui/common/AnimationButtonAccess.h"
+#include "ui/common/ButtonBadge.h"
 #include "ui/common/UiTypes.h"
 #include "ui/home/LevelUpKind.h"
 
@@ -33,7 +33,7 @@ class HomeMainPanel : public ManagedMonoUpdaterWithUpdater {
   // Offline coins have no video offer: asking for one is an error and changes nothing.
   void ChangeToLevelUpBtnByAd(eLevelUpKind kind);
   void CauseTotalLevelUpEffect();
-  void UpdateSkinBtn(bool canBuyAnyRandom);
+  void UpdateSkinBtn(bool canBuyAnyRandom) { _skinBadge.SetShown(canBuyAnyRandom); }
 
   Action onClickOption;
   Action onClickSkin;
@@ -75,7 +75,7 @@ class HomeMainPanel : public ManagedMonoUpdaterWithUpdater {
   ObjectItem<TotalLevelUpEffect> _objTotalLevelUpEffect{"SafeArea/TotalLevelUpEffect"};
 
   std::array<LevelUpPair, kLevelUpKinds.size()> _levelUps;
-  AnimationButtonAccess _skinBtnAccess;
+  ButtonBadge _skinBadge;
   bool _totalLevelMode = false;
   Sequence _levelUpTotalWrapSequence;
 };

@@ -7,7 +7,7 @@
 #include "ui/common/AdAvailability.h"
 #include "ui/common/CoinUI.h"
 #include "ui/common/PrizeSpriteUtil.h"
-#include "ui/reward/StageParts.h"
+#include "ui/common/Turning.h"
 #include "ui/reward/chests/Siblings.h"
 
 namespace App::Layer::Game {
@@ -65,9 +65,8 @@ void Bonus::Clear() {
 
 void Bonus::ManagedFixedUpdate() {
   ManagedMonoUpdaterWithUpdater::ManagedFixedUpdate();
-  TurnBackdrop(_objBgCircle.Require(this));
-  const bool wasInteractable = std::exchange(_objAdBtn.Require(this).interactable, UI::IsRewardAdReady());
-  if (_adButtonAnimation) _adButtonAnimation->OnUpdateInteractable(wasInteractable);
+  UI::TurnBackdrop(_objBgCircle.Require(this));
+  UI::FollowAdAvailability(_objAdBtn.Require(this), _adButtonAnimation);
 }
 
 void Bonus::InitChests() {
@@ -75,7 +74,7 @@ void Bonus::InitChests() {
     _cellIconControllers[i].Init(GetNode().Require(SiblingName(kChestPath, i)));
     _updater.Add(_cellIconControllers[i]);
     ObjectItem<Button>(SiblingName(kChestButtonPath, i)).Require(this).OnClick.Add([this, i] {
-      SoundIF::PlaySE(kAcceptSound);
+      SoundIF::PlaySE("15_tap");
       OnSelectBox(i);
     });
   }
@@ -91,9 +90,9 @@ void Bonus::InitButtons() {
       request();
     });
   };
-  wire(_objNextBtn, kAcceptSound, OnRequestEnd);
-  wire(_objAdBtn, kAcceptSound, OnRequestAd);
-  wire(_objNoThanksBtn, kDeclineSound, OnRequestNoThanks);
+  wire(_objNextBtn, "15_tap", OnRequestEnd);
+  wire(_objAdBtn, "15_tap", OnRequestAd);
+  wire(_objNoThanksBtn, "20_cancel", OnRequestNoThanks);
   _adButtonAccess.Init(_objAdBtn.Require(this));
 }
 

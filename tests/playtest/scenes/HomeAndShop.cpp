@@ -16,7 +16,7 @@
 #include "ui/home/shop/AvatarGetShow.h"
 #include "ui/home/shop/AvatarShowRoom.h"
 #include "ui/home/shop/GetAvatarUI.h"
-#include "ui/home/shop/SkinSelectPanel.h"
+#include "ui/home/shop/SkinSelectUI.h"
 
 using namespace App;
 using namespace App::Layer::Game;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/sound/SoundIF.h"
+#include "ui/battle/result/Arrival.h"
 
 namespace App::Layer::Game::UI {
 namespace {

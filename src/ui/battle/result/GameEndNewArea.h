@@ -2,10 +2,8 @@
 
 #include "data/StringSprites.h"
 #include "data/level/LevelData.h"
-#include "engine/tween/Tween.h"
-#include "foundation/scene/ObjectItem.h"
 #include "foundation/system/BackButtonManager.h"
-#include "ui/common/UiTypes.h"
+#include "ui/common/PopupAnimation.h"
 
 namespace App::Layer::Game::UI {
 
@@ -16,28 +14,21 @@ class GameEndNewArea : public Component {
 
   // `onFinish` runs when its button or the back key has closed it.
   void Open(float delay, const LevelData& nextAreaFirstLevelData, Action onFinish);
+
+  StringSprites FieldIconSps;
+
+  auto Authored() { return std::tie(FieldIconSps); }
+
+ private:
   void OnClickClose();
   // Whether it took the key.
   bool OnClickBack();
-  void Close();
 
-  StringSprites FieldIconSps;
-  float duration = 0.3f;
-
-  auto Authored() { return std::tie(FieldIconSps, duration); }
-
- private:
-  // Poses the popup at `from` (0 closed, 1 open) and returns a new sequence that takes it to the other end.
-  Sequence Animate(float from, float delay, EaseType scaleEase);
-
-  ObjectItem<Node> _inputHider{"InputHider"};
-  ObjectItem<CanvasGroup> _bg{"BG"};
-  ObjectItem<CanvasGroup> _pop{"Pop"};
   ObjectItem<Image> _areaImage{"Pop/AreaImage/AreaImageInner/Image"};
   ObjectItem<Button> _nextButton{"Pop/Button"};
 
   Action _onFinish;
-  Sequence _se;
+  PopupAnimation _animation{""};
   BackButtonManager::BackButtonTask _backButtonTask;
 };
 

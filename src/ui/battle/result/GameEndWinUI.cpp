@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "ui/common/Turning.h"
 
 namespace App::Layer::Game::UI {
 namespace {
@@ -113,10 +114,7 @@ void GameEndWinUI::PulseMarker(int stageIndex) {
                               .SetLoops(Tween::kForever, Tween::Loop::Yoyo);
 }
 
-void GameEndWinUI::OnFixedUpdate() {
-  Node& rays = _objRibbonBG.Require(this).GetNode();
-  rays.SetLocalRotation(glm::normalize(rays.LocalRotation() * Euler(0, 0, kRaysDegreesPerStep)));
-}
+void GameEndWinUI::OnFixedUpdate() { TurnBy(_objRibbonBG.Require(this).GetNode(), {0, 0, kRaysDegreesPerStep}); }
 
 Node& GameEndWinUI::OnStrip(const char* name) const { return _objStageIndex.Require(this).GetNode().Require(name); }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/battle/result/AreaSpriteUtil.h"
+#include "ui/battle/result/Arrival.h"
 
 namespace App::Layer::Game::UI {
 namespace {
@@ -54,24 +55,6 @@ Vec2 PinAnchor(int wonIndex, int cellCount, float hop) {
 }
 
 }  // namespace
-
-int AreaProgress::CellCount() const { return std::max(0, static_cast<int>(levels.size()) - 1); }
-
-int AreaProgress::WonIndex() const {
-  return static_cast<int>(std::ranges::find(levels, currentLevel, &LevelData::Level) - levels.begin());
-}
-
-const LevelData* AreaProgress::WonLevel() const {
-  return WonIndex() < std::ssize(levels) ? &levels[WonIndex()] : nullptr;
-}
-
-float Arrival::Insert(const Sequence& timeline, float startSec, CanvasGroup* piece) const {
-  if (!piece) return 0;
-  piece->alpha = 0;
-  RectTransform& rect = RectTransform::Of(piece->GetNode()).SetAnchoredPosition({0, height});
-  timeline.Insert(startSec, Tweens::AnchoredMoveY(rect, 0, moveSec)).Insert(startSec, Tweens::Fade(*piece, 1, fadeSec));
-  return startSec + moveSec;
-}
 
 void LevelWinStageIndex::Init(Node& root, StringSprites avatarSprites, StringSprites areaSprites) {
   _root = root;

@@ -1,37 +1,15 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "data/StringSprites.h"
-#include "data/level/LevelData.h"
 #include "engine/tween/Tween.h"
 #include "foundation/scene/ObjectItem.h"
+#include "ui/battle/result/AreaProgress.h"
 #include "ui/battle/result/LevelTexts.h"
 #include "ui/common/UiTypes.h"
 
 namespace App::Layer::Game::UI {
-
-// Where a level that has just been won stands in its area.
-struct AreaProgress {
-  std::span<const LevelData> levels;  // the area's, then the first of the next
-  int currentLevel = 0;
-
-  int CellCount() const;
-  // The length of the list when the level is not in it.
-  int WonIndex() const;
-  const LevelData* WonLevel() const;
-};
-
-// How a piece of the level-win ribbon comes in: it sinks into place while it fades in.
-struct Arrival {
-  float height = 0;
-  float moveSec = 0;
-  float fadeSec = 0;
-
-  // Hides the piece now and returns when it will have arrived; 0 without a piece.
-  float Insert(const Sequence& timeline, float startSec, CanvasGroup* piece) const;
-};
 
 // The area strip: a cell for each level between the pictures of this area and the next, and the player's pin, which
 // hops on when the won level's cell has filled. The whole show is one timeline; pieces that are missing are skipped.

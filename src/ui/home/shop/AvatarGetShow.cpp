@@ -2,12 +2,12 @@
 
 #include "actor/controller/PCController.h"
 #include "foundation/sound/SoundIF.h"
+#include "ui/common/Turning.h"
 
 namespace App::Layer::Game {
 namespace {
 
 constexpr std::string_view kFanfare = "16_get_skin";
-constexpr float kRingDegreesPerStep = 0.1f;
 
 }  // namespace
 
@@ -35,9 +35,8 @@ void AvatarGetShowBase::ShowCharacter() {
 
 void AvatarGetShow::ManagedFixedUpdate() {
   AvatarGetShowBase::ManagedFixedUpdate();
-  Turn(WeaponNode());
-  Node& ring = _objOutCircle.Require(this);
-  ring.SetLocalRotation(glm::normalize(ring.LocalRotation() * Euler(0, 0, kRingDegreesPerStep)));
+  UI::TurnItem(WeaponNode());
+  UI::TurnBackdrop(_objOutCircle.Require(this));
 }
 
 }  // namespace App::Layer::Game

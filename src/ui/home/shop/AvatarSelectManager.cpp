@@ -5,17 +5,12 @@
 #include "data/GlobalModel.h"
 #include "foundation/sound/SoundIF.h"
 #include "ui/home/shop/AvatarShowRoom.h"
-#include "ui/home/shop/SkinSelectPanel.h"
+#include "ui/home/shop/SkinSelectUI.h"
 
 namespace App::Layer::Game::UI::AvatarSelect {
 namespace {
 
 constexpr float kSlideInDelaySec = 0.3f;
-
-int RandomUnlockPrice(eSkinKind kind) {
-  return kind == eSkinKind::Actor ? GlobalModel::GetRandomAvatarUnlockPrice()
-                                  : GlobalModel::GetRandomWeaponAvatarUnlockPrice();
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void AvatarSelectManager::Init(AvatarShowRoom& avatarShowRoom, SkinSelectUI& ski
   panel.onChangeMode = [this](eSkinKind kind, const std::string& key) { OnChangeSkinSelectMode(kind, key); };
   panel.onClickGetExtraCoin = [this] { OnRequestGetExtraCoin(); };
   panel.GetCurrentCoin = [] { return GlobalModel::User().Coin; };
-  panel.GetCurrentUnlockPrice = RandomUnlockPrice;
+  panel.GetCurrentUnlockPrice = ShopStock::RandomUnlockPrice;
   panel.ReCreate(eSkinSelectMode::Actor);
 }
 

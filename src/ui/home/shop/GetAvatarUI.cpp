@@ -4,7 +4,7 @@
 #include "foundation/motion/TweenTemplate.h"
 #include "foundation/sound/SoundIF.h"
 #include "foundation/system/GlobalSystemService.h"
-#include "ui/common/BackKey.h"
+#include "ui/common/Clicks.h"
 
 namespace App::Layer::Game::UI {
 namespace {

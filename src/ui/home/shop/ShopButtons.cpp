@@ -4,15 +4,12 @@
 #include "engine/ui/Text.h"
 #include "foundation/sound/SoundIF.h"
 #include "ui/common/Amounts.h"
-#include "ui/common/ExclamationTween.h"
 
 namespace App::Layer::Game::UI {
 namespace {
 
 constexpr const char* kCoinAmountPath = "GetCoinButtonInner/Price/Count";
 constexpr const char* kUnlockPricePath = "RandomUnlockButtonInner/Price/Count";
-constexpr const char* kUnlockBadgePath = "RandomUnlockButtonInner/Badge";
-constexpr const char* kUnlockBadgeContentPath = "RandomUnlockButtonInner/Badge/Content";
 
 }  // namespace
 
@@ -27,8 +24,7 @@ void GetCoinBtn::SetInteractable(bool interactable) { _objBtn.Require(this).inte
 
 void RandomUnlockBtn::Init() {
   _looks.Init(this);
-  _looks.ForEach<RectTransform>(kUnlockBadgeContentPath,
-                                [this](RectTransform& content) { ExclamationTween::Tween(content, GetNode()); });
+  _badge.Init(GetNode());
   _objBtn.Require(this).OnClick.Add([this] {
     SoundIF::PlaySE("15_tap");
     OnClick();
@@ -41,7 +37,7 @@ void RandomUnlockBtn::SetPrice(int price, bool canBuy) {
 
 void RandomUnlockBtn::SetEnable(bool enable) {
   _objBtn.Require(this).interactable = enable;
-  _looks.SetActive(kUnlockBadgePath, enable);
+  _badge.SetShown(enable);
 }
 
 }  // namespace App::Layer::Game::UI

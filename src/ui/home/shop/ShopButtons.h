@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/common/AnimationButtonAccess.h"
+#include "ui/common/ButtonBadge.h"
 #include "ui/common/UiTypes.h"
 
 namespace App::Layer::Game::UI {
@@ -33,6 +34,7 @@ class RandomUnlockBtn : public Component {
  private:
   ObjectItem<Button> _objBtn;
   AnimationButtonAccess _looks;
+  ButtonBadge _badge{"RandomUnlockButtonInner/Badge"};
 };
 
 }  // namespace App::Layer::Game::UI

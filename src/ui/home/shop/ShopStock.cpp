@@ -5,27 +5,13 @@
 namespace App::Layer::Game::UI::AvatarSelect::ShopStock {
 namespace {
 
-Item ItemOf(const Data::ActorAvatarSetDef& row) {
-  const std::string& key = row.avatarKey;
-  const Data::UserDataModel& user = GlobalModel::UserDataModel();
-  const bool isOwned = user.IsHavingAvatar(key);
-  const bool isPrize = GlobalModel::PercentBonusModel().IsPercentBonusAvatar(key);
-  return {key, isOwned, !isOwned && isPrize && user.FindProgressPercentBonusActor(key) >= 1};
-}
-
-Item ItemOf(const Data::WeaponAvatarSetDef& row) {
-  const std::string& key = row.avatarKey;
-  const Data::UserDataModel& user = GlobalModel::UserDataModel();
-  const bool isOwned = user.IsHavingWeaponAvatar(key);
-  const bool isPrize = GlobalModel::PercentBonusModel().IsPercentBonusWeapon(key);
-  return {key, isOwned, !isOwned && isPrize && user.FindProgressPercentBonusWeapon(key) >= 1};
-}
-
 template <class Row>
-std::vector<Item> ItemsOf(const std::vector<const Row*>& rows) {
+std::vector<Item> ItemsOf(eSkinKind kind, const std::vector<const Row*>& rows) {
   std::vector<Item> items;
   items.reserve(rows.size());
-  for (const Row* row : rows) items.push_back(ItemOf(*row));
+  for (const Row* row : rows) {
+    items.push_back({row->avatarKey, IsOwned(kind, row->avatarKey), IsOfferedForAd(kind, row->avatarKey)});
+  }
   return items;
 }
 
@@ -33,14 +19,33 @@ std::vector<Item> ItemsOf(const std::vector<const Row*>& rows) {
 
 std::vector<Item> ItemsOf(eSkinSelectMode tab) {
   const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
-  if (KindOf(tab) == eSkinKind::Actor) {
-    return ItemsOf(IsSpecial(tab) ? catalogue.GetSpActor() : catalogue.GetRandomUnlockActor());
+  const eSkinKind kind = KindOf(tab);
+  if (kind == eSkinKind::Actor) {
+    return ItemsOf(kind, IsSpecial(tab) ? catalogue.GetSpActor() : catalogue.GetRandomUnlockActor());
   }
-  return ItemsOf(IsSpecial(tab) ? catalogue.GetSpWeapon() : catalogue.GetRandomUnlockWeapon());
+  return ItemsOf(kind, IsSpecial(tab) ? catalogue.GetSpWeapon() : catalogue.GetRandomUnlockWeapon());
 }
 
 const std::string& EquippedKey(eSkinKind kind) {
   return kind == eSkinKind::Actor ? GlobalModel::User().AvatarName : GlobalModel::User().WeaponAvatarName;
+}
+
+bool IsOwned(eSkinKind kind, const std::string& key) {
+  const Data::UserDataModel& save = GlobalModel::UserDataModel();
+  return kind == eSkinKind::Actor ? save.IsHavingAvatar(key) : save.IsHavingWeaponAvatar(key);
+}
+
+bool IsOfferedForAd(eSkinKind kind, const std::string& key) {
+  if (IsOwned(kind, key)) return false;
+  const Data::UserDataModel& save = GlobalModel::UserDataModel();
+  const Data::PercentBonusModel& prizes = GlobalModel::PercentBonusModel();
+  return kind == eSkinKind::Actor ? prizes.IsPercentBonusAvatar(key) && save.FindProgressPercentBonusActor(key) >= 1
+                                  : prizes.IsPercentBonusWeapon(key) && save.FindProgressPercentBonusWeapon(key) >= 1;
+}
+
+int RandomUnlockPrice(eSkinKind kind) {
+  return kind == eSkinKind::Actor ? GlobalModel::GetRandomAvatarUnlockPrice()
+                                  : GlobalModel::GetRandomWeaponAvatarUnlockPrice();
 }
 
 bool HasRandomItemsLeft(eSkinKind kind) {

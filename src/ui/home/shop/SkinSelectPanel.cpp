@@ -8,9 +8,9 @@
 #include "foundation/system/GlobalSystemService.h"
 #include "foundation/vibration/VibrateWrap.h"
 #include "ui/common/AdAvailability.h"
-#include "ui/common/BackKey.h"
+#include "ui/common/Attention.h"
+#include "ui/common/Clicks.h"
 #include "ui/common/CoinUI.h"
-#include "ui/common/ExclamationTween.h"
 #include "ui/common/PagingDots.h"
 #include "ui/home/shop/ShopButtons.h"
 

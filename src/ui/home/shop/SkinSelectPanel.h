@@ -112,14 +112,5 @@ class SkinSelectPanel : public ManagedMonoUpdaterWithUpdater {
   BackButtonManager::BackButtonTask _backButtonTask;
 };
 
-// The root of the shop's screen, shown and hidden as a whole.
-class SkinSelectUI : public Component {
- public:
-  SkinSelectPanel& Panel() const { return _objSkinSelectPanel.Require(this); }
-
- private:
-  ObjectItem<SkinSelectPanel> _objSkinSelectPanel{"Canvas/SkinSelectPanel"};
-};
-
 }  // namespace AvatarSelect
 }  // namespace App::Layer::Game::UI

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "foundation/motion/TweenTemplate.h"
 #include "ui/common/AdAvailability.h"
-#include "ui/reward/StageParts.h"
 
 namespace App::Layer::Game {
 namespace {
@@ -25,12 +24,12 @@ void PercentBonusButtons::Init(Node& view, bool animated, const TapHandler& onTa
     button.OnClick.Add([=] { onTap(sound, request); });
     return button;
   };
-  _next = wire(kNextPath, kAcceptSound, &Requests::OnRequestEnd);
-  wire(kPlainGetPath, kAcceptSound, &Requests::OnRequestGet).GetNode().SetActive(false);
-  _takePrize.accept = wire(kTakePrizePath, kAcceptSound, &Requests::OnRequestGetAd);
-  _takePrize.decline = wire(kDeclinePrizePath, kDeclineSound, &Requests::OnRequestGetAdNoThanks);
-  _addPercent.accept = wire(kAddPercentPath, kAcceptSound, &Requests::OnRequestPercentUpAd);
-  _addPercent.decline = wire(kDeclinePercentPath, kDeclineSound, &Requests::OnRequestPercentUpAdNoThanks);
+  _next = wire(kNextPath, "15_tap", &Requests::OnRequestEnd);
+  wire(kPlainGetPath, "15_tap", &Requests::OnRequestGet).GetNode().SetActive(false);
+  _takePrize.accept = wire(kTakePrizePath, "15_tap", &Requests::OnRequestGetAd);
+  _takePrize.decline = wire(kDeclinePrizePath, "20_cancel", &Requests::OnRequestGetAdNoThanks);
+  _addPercent.accept = wire(kAddPercentPath, "15_tap", &Requests::OnRequestPercentUpAd);
+  _addPercent.decline = wire(kDeclinePercentPath, "20_cancel", &Requests::OnRequestPercentUpAdNoThanks);
   _adPercentUpAccess.Init(*_addPercent.accept);
 
   _animated = animated;
@@ -54,8 +53,7 @@ void PercentBonusButtons::HideAdOffers() {
 }
 
 void PercentBonusButtons::FollowAdAvailability() {
-  _addPercent.FollowAdAvailability();
-  _takePrize.FollowAdAvailability();
+  for (AdOffer* offer : {&_addPercent, &_takePrize}) UI::FollowAdAvailability(*offer->accept, offer->animation);
 }
 
 void PercentBonusButtons::ShowNext(bool shown) {
@@ -69,11 +67,6 @@ void PercentBonusButtons::AdOffer::Show(bool shown) {
   accept->GetNode().SetActive(shown);
   decline->GetNode().SetActive(shown);
   if (animation) shown ? animation->Pop() : animation->KillAnimations();
-}
-
-void PercentBonusButtons::AdOffer::FollowAdAvailability() {
-  const bool wasInteractable = std::exchange(accept->interactable, UI::IsRewardAdReady());
-  if (animation) animation->OnUpdateInteractable(wasInteractable);
 }
 
 }  // namespace App::Layer::Game

@@ -35,7 +35,6 @@ class PercentBonusButtons {
     std::optional<UI::AdButtonAnimation> animation;
 
     void Show(bool shown);
-    void FollowAdAvailability();
   };
 
   void ShowNext(bool shown);

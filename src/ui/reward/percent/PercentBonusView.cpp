@@ -5,7 +5,7 @@
 #include "engine/math/Random.h"
 #include "foundation/sound/SoundIF.h"
 #include "foundation/vibration/VibrateWrap.h"
-#include "ui/reward/StageParts.h"
+#include "ui/common/Turning.h"
 
 namespace App::Layer::Game {
 namespace {
@@ -64,7 +64,7 @@ bool PercentBonusView::Setup(const Data::PercentBonusDef& def, int beforePoint, 
 
 void PercentBonusView::StartShowing() {
   if (State() != eState::InAnimation) return;
-  // Being shown has reset the character's animator, so this cannot be done by Setup.
+  // Not in Setup: hiding the screen puts the character's animator back to its first state.
   SetActorPosing(true);
   PlayInAnimation();
 }
@@ -90,7 +90,7 @@ void PercentBonusView::ManagedFixedUpdate() {
   if (_stateMachine.CurrentCounter() == 0) _stateSec = 0;
   _stateSec += Time::Delta();
   _stateMachine.Run();
-  TurnBackdrop(_objBgCircle.Require(this));
+  UI::TurnBackdrop(_objBgCircle.Require(this));
 }
 
 void PercentBonusView::UpdateCountUpDelay() {

@@ -1,9 +1,17 @@
+// Ways of wiring a button that several screens share.
 #pragma once
+
+#include <utility>
 
 #include "engine/ui/Button.h"
 #include "foundation/Prelude.h"
 
 namespace App::Layer::Game::UI {
+
+inline void SetOnlyListener(Button& button, Action handler) {
+  button.OnClick.Clear();
+  button.OnClick.Add(std::move(handler));
+}
 
 // A modal screen's answer to the back key. While the screen is hidden the key passes on. While it is shown the key goes
 // no further, and closes the screen if its close button is there to be pressed.

@@ -1,4 +1,4 @@
-#include "ui/common/ExclamationTween.h"
+#include "ui/common/Attention.h"
 
 #include "engine/ui/UiTweens.h"
 #include "foundation/motion/TweenTemplate.h"
