@@ -61,7 +61,7 @@ void BuildCage(Node& cage) {
 
 // It grows from the tip of its tail, at the picture's bottom-left.
 void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
-  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.3f, 0.95f, -0.6f});
+  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.15f, 1.05f, -0.65f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
   balloon.AddChild("picture")
@@ -78,7 +78,7 @@ void BuildPrisoner(Node& prisoner) {
   Node& container = templates.AddChild("ModelContainer");
   container.Add<PrisonGirlModelContainer>();
   container.AddChild("Model").SetLocalEuler({0, 180, 0});
-  AddHelpBalloon(container, "Help", 2, true);
+  AddHelpBalloon(container, "Help", 1.45f, true);
   AddHelpBalloon(container, "HelpSmall", 1.05f, false);
 }
 

@@ -19,8 +19,13 @@ constexpr Color kLeaf = Color::Hex(0x23a047);
 MeshPtr Grass(Color color) {
   MeshBuilder b;
   b.Paint(Mix(color, kBlack, 0.25f), Mix(color, Color::Hex(0xd8ff5a), 0.45f)).Glow(0.4f).Flat().Segments(3);
-  b.Cone(kZero, {0, 0.55f, 0}, 0.09f);
-  return b.Radial(6, [&](int blade) { b.Cone({0, 0, 0.08f}, {0, blade % 2 ? 0.32f : 0.42f, 0.25f}, 0.09f); }).Build();
+  const auto blade = [&](float length) { b.Lathe({{0.09f, 0}, {0, length}}); };
+  blade(0.55f);
+  b.Radial(6, [&](int index) {
+    b.At({0, 0, 0.08f}, {25, 0, 0});
+    blade(index % 2 ? 0.36f : 0.45f);
+  });
+  return b.Build();
 }
 
 MeshPtr Flower(Color color) {
@@ -29,7 +34,7 @@ MeshPtr Flower(Color color) {
   b.Paint(kLeaf).Segments(3).Lathe({{0.07f, 0}, {0.03f, 0.3f}});
   b.Paint(Mix(color, kBlack, 0.12f), color).Glow(0.6f).Radial(5, [&](int) {
     b.At({0, 0.28f, 0}, {-18, 0, 0});
-    b.Polygon({{0, 0}, {0.1f, 0.12f}, {0.1f, 0.21f}, {0.04f, 0.26f}, {-0.04f, 0.26f}, {-0.1f, 0.21f}, {-0.1f, 0.12f}});
+    b.Polygon({{0, 0}, {0.115f, 0.16f}, {0.06f, 0.26f}, {-0.06f, 0.26f}, {-0.115f, 0.16f}});
   });
   b.Paint(Color::Hex(isYellow ? 0xf07f1a : 0xffd93b)).Segments(6);
   return b.Lathe({{0.07f, 0.31f}, {0, 0.36f}}).Build();
@@ -46,7 +51,10 @@ MeshPtr Toadstool(Color color) {
   MeshBuilder b;
   b.Paint(Color::Hex(0xfff0d6)).Segments(4).Lathe({{0.09f, 0}, {0.06f, 0.22f}});
   b.Radial(3, [&](int) { b.At({0, 0.352f, 0.09f}, {18, 0, 0}).Polygon(Outline::Circle(0.03f, 5)); });
-  return b.Paint(color, Mix(color, kWhite, 0.12f)).Segments(8).Lathe({{0.22f, 0.19f}, {0.16f, 0.32f}, {0, 0.37f}}).Build();
+  return b.Paint(color, Mix(color, kWhite, 0.12f))
+      .Segments(8)
+      .Lathe({{0.22f, 0.19f}, {0.16f, 0.32f}, {0, 0.37f}})
+      .Build();
 }
 
 ParticleSettings Clippings(Color color, int count) {
