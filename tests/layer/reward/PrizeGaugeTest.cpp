@@ -62,8 +62,13 @@ TEST_P(EitherGaugeTest, CountsUpWithATickForEachPercentAndIsRaisedOnlyOnce) {
 TEST_P(EitherGaugeTest, ARaiseThatFillsTheGaugeFreesTheFighterAndOffersIt) {
   LaunchView(GetParam());
   Show(60, 80);
+  const Engine::Ref<Animator> rig = At("Actors/pool").Child(0).Require("root/body").GetInChildren<Animator>();
+  EXPECT_EQ(rig->CurrentState(), AnimId("pose"));
+  EXPECT_EQ(rig->NormalizedTime(), 0);
 
   WatchVideo(kRaise);
+  EXPECT_NE(rig->CurrentState(), AnimId("pose"));
+  EXPECT_GT(rig->NormalizedTime(), 0);
   EXPECT_THAT(Choices(), kOffersPrize);
 
   WatchVideo("Canvas/AdGetButton", false);
