@@ -10,8 +10,10 @@
 
 int main(int argc, char** argv) try {
   const std::map<std::string_view, void (*)()> families{
+      {"actor", App::Icons::MakeActorIcons},
       {"area", App::Icons::MakeAreaIcons},
       {"map", App::Icons::MakeMapIcons},
+      {"weapon", App::Icons::MakeWeaponIcons},
   };
 
   std::vector<std::string_view> wanted(argv + 1, argv + argc);

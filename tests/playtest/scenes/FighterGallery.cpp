@@ -90,4 +90,27 @@ const TestScene kClips("clips", [](Node& root) {
   addStrips(models.Require("girl_pigtails"), *PrisonerGraph());
 });
 
+const TestScene kWeapons("weapons", [](Node& root) {
+  constexpr int kPoints = 28;
+  constexpr std::string_view kStart = "_start";
+  PCWeapon::POINT_DATA stroke;
+  for (int i = 0; i < kPoints; ++i) {
+    const float along = 2.f * i / (kPoints - 1) - 1;
+    stroke.pos_list.insert(stroke.pos_list.end(), {along * 0.36f, std::sin(along * kPi) * 0.11f});
+  }
+
+  Node& exhibits = OpenGallery(root, 4, 4, {1.3f, 0.8f}, 0);
+  Node& parts = root.AddChild("Parts").SetActive(false);
+  BuildWeaponResource(parts);
+  for (const Node* part : parts.Children()) {
+    if (!part->Name().ends_with(kStart)) continue;
+    const std::string stem = part->Name().substr(0, part->Name().size() - kStart.size());
+    Node& weapon = exhibits.AddChild(stem);
+    BuildDisplayWeapon(weapon);
+    PCWeaponAvatarUtil::ChangeAvatar(weapon, part->Name(), stem + "_src", stem + "_end", parts);
+    weapon.Get<PCWeapon>()->InitWeapon(-1);
+    weapon.Get<PCWeapon>()->Create(stroke);
+  }
+});
+
 }  // namespace

@@ -8,7 +8,7 @@ namespace App::Content::Skeleton {
 // The joints at rest. Those of the limbs are the right ones.
 inline constexpr Vec3 kWaist{0, 0.31f, 0};
 inline constexpr Vec3 kNeck{0, 0.61f, 0};
-inline constexpr Vec3 kShoulder{0.11f, 0.54f, 0};
+inline constexpr Vec3 kShoulder{0.105f, 0.53f, 0};
 inline constexpr Vec3 kHip{0.065f, 0.31f, 0};
 inline constexpr float kAnkleHeight = 0.048f;
 // Of each half of a limb. It hangs along its node's -y, and the elbow or knee points along +z.

@@ -190,7 +190,7 @@ Figure Samurai() {
                   {0, 0.04f}},
                  0.022f);
   });
-  f.upperArm.Paint(kGold, kNavy).Cylinder({0, 0.01f, 0}, {0, -0.1f, 0}, 0.055f, 0.085f);
+  f.upperArm.Paint(kGold).Cylinder({0, 0.01f, 0}, {0, -0.1f, 0}, 0.055f, 0.085f);
   Skirt(f, kTeal, kGold, 0.185f, 0.25f);
   f.torso.Paint(kBark).Segments(4).Cylinder({0, 0.38f, -0.13f}, {0, 1.3f, -0.42f}, 0.013f);
   f.torso.At({0, 1.1f, -0.36f}, {-17.5f, 0, 0}).Paint(kSnow).Box({0.1f, 0, 0}, {0.2f, 0.38f, 0.012f});
@@ -203,7 +203,7 @@ Figure Angel() {
   SweetEyes(f);
   Smile(f);
   Hair(f, kGold);
-  f.head.Segments(6).Paint(kGold, kLemon).Sphere({0, 0.15f, 0.14f}, 0.07f).Mirrored([&] {
+  f.head.Segments(8).Paint(kGold, kLemon).Sphere({0, 0.15f, 0.14f}, 0.07f).Mirrored([&] {
     f.head.Sphere({0.1f, 0.12f, 0.125f}, 0.06f);
   });
   f.crest.Paint(kLemon).Glow(1).Segments(16).At({0, 0.33f, -0.03f}, {-14, 0, 0}).Torus(kZero, 0.15f, 0.022f, 4);

@@ -77,7 +77,7 @@ Figure Pharaoh() {
     const float y = -0.22f + 0.07f * row;
     f.head.Paint(row % 2 ? kCoal : kGold)
         .Segments(12)
-        .At({0, 0, -0.065f + 0.012f * row}, kZero, {1, 1, 0.5f + 0.055f * row});
+        .At({0, 0, -0.1f + 0.003f * row * row}, kZero, {1, 1, 0.42f + 0.01f * row * row});
     f.head.Lathe({{row == 0 ? 0 : kWidths[row], y}, {kWidths[row], y}, {kWidths[row + 1], y + 0.07f}});
   }
   Band(f.head.At().Paint(kGold), 24, 38, 0.222f);
@@ -102,8 +102,11 @@ Figure DiscoKing() {
     f.head.Paint(kViolet, kInk).Plate(Star(5, 0.078f, 0.045f), 0.032f);
   });
   f.crestPivot = kZero;
-  f.crest.At({0, 0.2f, -0.1f}, {-25, 0, 0}).Paint(kWine, kFoeDark).Segments(14).Sphere(kZero, 0.3f);
-  f.crest.Radial(7, [&](int) { f.crest.Segments(6).Sphere({0, 0, 0.22f}, 0.125f); });
+  f.crest.At({0, 0.19f, -0.09f}, {-30, 0, 0}, {1.15f, 0.95f, 1})
+      .Paint(kWine, kFoeDark)
+      .Segments(8)
+      .Sphere({0, 0.1f, 0}, 0.21f);
+  f.crest.Radial(7, [&](int) { f.crest.Sphere({0, 0, 0.17f}, 0.16f); });
   f.torso.Mirrored([&] {
     Gem(f.torso.Paint(kSnow).At({0.13f, 0.57f, 0.08f}, {-30, 25, 0}),
         {{-0.08f, -0.1f}, {0.15f, 0.07f}, {-0.05f, 0.05f}}, 0.05f);

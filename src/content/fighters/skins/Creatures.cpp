@@ -45,7 +45,8 @@ Figure Bunny() {
 Figure Cat() {
   constexpr Color kGinger = Color::Hex(0xffb13d), kStripes = Color::Hex(0xd9731a);
   Figure f({.head = kGinger, .shirt = kGinger, .hands = kSnow, .shoes = kSnow});
-  Decal(f.head.Paint(kIvory), {0, -0.078f}, Oval(0.085f, 0.055f));
+  Decal(f.head.Paint(kIvory).Glow(0.5f), {0, -0.078f}, Oval(0.085f, 0.055f));
+  f.head.Glow(0);
   WideEyes(f, kLeaf);
   Nose(f, kPink, 0.02f);
   Whiskers(f, kSnow);
@@ -142,16 +143,18 @@ Figure Shark() {
   FacePatch(f, kPeach);
   BeadEyes(f);
   Grin(f);
-  f.head.Paint(kHide).Segments(12).At({0, 0.125f, 0.04f}, {68, 0, 0}).Ellipsoid(kZero, {0.175f, 0.25f, 0.11f}).At();
-  for (int tooth = 0; tooth < 12; ++tooth) {
-    const Vec3 way = Euler(0, 0, 30.f * tooth + 15) * kUp * Vec3{1, 0.82f, 0};
-    f.head.Paint(kWhite).Segments(3).Cone(way * 0.165f + Vec3{0, -0.025f, 0.125f},
-                                          way * 0.115f + Vec3{0, -0.025f, 0.185f}, 0.03f);
-  }
-  f.head.Mirrored([&] { f.head.Paint(kInk).Segments(6).Sphere({0.125f, 0.19f, 0.14f}, 0.026f); });
-  f.crest.Paint(kHide, kNavy).At({0, 0.24f, -0.08f}, {0, 90, 0});
-  Gem(f.crest, {{-0.13f, -0.06f}, {-0.07f, 0.08f}, {0.02f, 0.18f}, {0.13f, 0.22f}, {0.09f, 0.08f}, {0.13f, -0.14f}},
-      0.1f);
+  f.head.Paint(kHide).Segments(12).At({0, 0.14f, 0.06f}, {72, 0, 0}).Ellipsoid(kZero, {0.19f, 0.27f, 0.11f});
+  f.head.Paint(kSnow).Ellipsoid({0, 0.005f, 0.025f}, {0.175f, 0.25f, 0.095f}).At().Mirrored([&] {
+    f.head.Paint(kInk).Segments(7).Sphere({0.125f, 0.235f, 0.17f}, 0.034f).Paint(kWhite).Glow(0.6f).Segments(4);
+    for (Vec3 root : {Vec3{0.035f, 0.13f, 0.265f}, Vec3{0.1f, 0.11f, 0.225f}, Vec3{0.148f, 0.08f, 0.155f}}) {
+      f.head.Cone(root, root - kUp * 0.085f, 0.034f);
+    }
+    for (Vec3 root : {Vec3{0.04f, -0.17f, 0.12f}, Vec3{0.105f, -0.14f, 0.11f}})
+      f.head.Cone(root, root + Vec3{0, 0.05f, 0.06f}, 0.028f);
+  });
+  f.crest.Paint(kHide, kNavy).At({0, 0.24f, -0.1f}, {0, 90, 0});
+  Gem(f.crest, {{-0.13f, -0.06f}, {-0.07f, 0.08f}, {0.02f, 0.18f}, {0.15f, 0.2f}, {0.1f, 0.07f}, {0.13f, -0.14f}},
+      0.14f);
   Bib(f, kSnow);
   RumpTail(f).Paint(kHide).Segments(8).Tube(Arc({0, 0.36f, -0.04f}, {0, 0.25f, -0.22f}, {0, 0.32f, -0.38f}, 4), 0.11f,
                                             0.03f);
@@ -181,8 +184,13 @@ Figure Unicorn() {
 }
 
 Figure Snowman() {
-  Figure f(
-      {.head = kSnow, .shirt = kSnow, .sleeves = kBark, .hands = kBlue, .shoes = kCoal, .girth = 1.6f, .brawn = 0.85f});
+  Figure f({.head = kSnow,
+            .shirt = kSnow,
+            .sleeves = kBark,
+            .hands = kBlue,
+            .shoes = kCoal,
+            .girth = 1.45f,
+            .brawn = 0.85f});
   BeadEyes(f, 0.9f);
   for (float x : {-0.07f, -0.036f, 0.f, 0.036f, 0.07f})
     Decal(f.head.Paint(kCoal), {x, -0.11f + x * x * 6}, Oval(0.012f, 0.012f, 6));

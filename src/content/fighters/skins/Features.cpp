@@ -49,7 +49,7 @@ void BeadEyes(Figure& f, float size) {
 void SweetEyes(Figure& f) {
   BeadEyes(f, 1.15f);
   DrawPair(f.eyes, [&] {
-    Line(f.eyes.Paint(kInk), Bow({0.085f, 0.032f}, {0.108f, 0.026f}, {0.122f, 0.046f}, 3), 0.014f, 2);
+    Line(f.eyes.Paint(kInk), Bow({0.095f, 0.018f}, {0.112f, 0.012f}, {0.126f, 0.022f}, 3), 0.012f, 2);
   });
   Blush(f);
 }
@@ -86,6 +86,13 @@ void Grin(Figure& f) {
            {0, 0.014f}},
           1);
     Decal(f.head.Paint(kPink), {0, -0.105f}, Oval(0.024f, 0.012f, 8), 2);
+  });
+}
+
+void Gasp(Figure& f) {
+  Draw(f.head, [&] {
+    Decal(f.head.Paint(kMouth), {0, -0.092f}, Oval(0.024f, 0.022f), 1);
+    Decal(f.head.Paint(kPink), {0, -0.102f}, Oval(0.015f, 0.009f, 6), 2);
   });
 }
 
@@ -130,7 +137,7 @@ void Belt(Figure& f, Color strap, std::optional<Color> buckle) {
 }
 
 void Bib(Figure& f, Color color) {
-  f.OnTorso([&](MeshBuilder& b) { Decal(b.Paint(color), {0, -0.01f}, Oval(0.125f, 0.125f)); });
+  f.OnTorso([&](MeshBuilder& b) { Decal(b.Paint(color).Glow(0.3f), {0, -0.01f}, Oval(0.125f, 0.125f, 12), 1); });
 }
 
 void Collar(Figure& f, Color color, float thickness) { f.torso.Paint(color).Torus({0, 0.6f, 0}, 0.1f, thickness, 4); }
@@ -147,11 +154,14 @@ void Scarf(Figure& f, Color color, Color fringe) {
 
 void Skirt(Figure& f, Color color, Color hem, float radius, float hemHeight) {
   constexpr float kWaistHeight = 0.44f, kHemWidth = 0.04f;
+  const float waist = f.WaistRadius() + 0.006f;
   const Vec2 aboveHem{radius - 0.008f, hemHeight + kHemWidth};
   f.torso.Group([&] {
     f.torso.Segments(14).Paint(hem).Lathe({{0, hemHeight + kHemWidth}, {radius, hemHeight}, aboveHem});
-    f.torso.Paint(color).Lathe(
-        {aboveHem, {Lerp(0.12f, radius, 0.62f), Lerp(aboveHem.y, kWaistHeight, 0.6f)}, {0.115f, kWaistHeight}});
+    f.torso.Paint(color).Lathe({aboveHem,
+                                {Lerp(waist, radius, 0.62f), Lerp(aboveHem.y, kWaistHeight, 0.6f)},
+                                {waist, kWaistHeight},
+                                {0, kWaistHeight + 0.02f}});
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/fighters/rig/Skeleton.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shape.h"
 
 namespace App::Content {
 namespace {
@@ -13,9 +14,14 @@ constexpr Vec3 kHeadCenter{0, 0.8f, 0};
 constexpr Vec3 kTorsoCenter{0, 0.445f, 0};
 constexpr Vec3 kTorsoRadii{0.14f, 0.195f, 0.122f};
 constexpr float kWaistLatitude = -22;
+// Keeps faces out of deep shade.
+constexpr float kFaceGlow = 0.22f;
 constexpr Vec3 kBoneEnd{0, -kBoneLength, 0};
 // Knees are always a little bent; this keeps the soles level all the same.
 constexpr float kFootPitch = -20;
+
+// A full highlight would break at every joint and show it up.
+constexpr float kLimbShine = 0.45f;
 
 const Material kToyPlastic{.rim = 0.32f, .gloss = 0.2f};
 
@@ -23,7 +29,34 @@ struct Roundness {
   int head, torso, limb, hand, costume;
 };
 constexpr Roundness RoundnessOf(Outfit::Detail detail) {
-  return detail == Outfit::Detail::Star ? Roundness{18, 12, 7, 8, 10} : Roundness{14, 8, 5, 6, 6};
+  return detail == Outfit::Detail::Star ? Roundness{20, 12, 7, 8, 10} : Roundness{14, 8, 5, 6, 6};
+}
+
+// Shirt and trousers are shaded as one sphere, so no crease shows where they meet.
+Mesh TorsoBall(const Outfit& outfit, int segments) {
+  MeshBuilder b;
+  Zone(b.Segments(segments).Paint(outfit.trousers), -90, kWaistLatitude);
+  Zone(b.Paint(outfit.shirt), kWaistLatitude, 70);
+  const MeshPtr zones = b.Build();
+  std::vector<Mesh::Vertex> vertices = zones->Vertices();
+  for (Mesh::Vertex& vertex : vertices) vertex.normal = Normalized(vertex.position);
+  return {std::move(vertices), zones->Indices()};
+}
+
+// Half a limb. Its round top fills the joint above it at any bend.
+Mesh Bone(Color color, float topRadius, float bottomRadius, int segments) {
+  const Vec2 slant = Normalized(Vec2{1, 1.1f});
+  Shape shape = Shape::Revolved({{{0, -kBoneLength}, {0, -1}},
+                                 {{bottomRadius, -kBoneLength}, {1, 0}},
+                                 {{topRadius, 0}, {1, 0}},
+                                 {slant * topRadius, slant},
+                                 {{0, topRadius}, {0, 1}}},
+                                segments);
+  for (Mesh::Vertex& vertex : shape.vertices) {
+    vertex.color = color;
+    vertex.curved = kLimbShine;
+  }
+  return {std::move(shape.vertices), std::move(shape.indices)};
 }
 
 // The mesh as seen from `pivot`, or null for a part that was left empty.
@@ -45,11 +78,8 @@ void AddPart(Node& skin, std::string_view path, Vec3 position, const MeshPtr& me
 Figure::Figure(const Outfit& outfit) : _torsoRadii(kTorsoRadii * Vec3{outfit.girth, 1, outfit.girth}) {
   const Roundness round = RoundnessOf(outfit.detail);
   if (outfit.head)
-    head.Paint(*outfit.head, Paints::Lighter(*outfit.head, 0.1f)).Segments(round.head).Sphere(kZero, kBall);
-  OnTorso([&](MeshBuilder& b) {
-    Zone(b.Segments(round.torso).Paint(outfit.trousers), -90, kWaistLatitude);
-    Zone(b.Paint(outfit.shirt), kWaistLatitude, 70);
-  });
+    head.Group([&] { head.Paint(*outfit.head).Glow(kFaceGlow).Segments(round.head).Sphere(kZero, kBall); });
+  torso.At(kTorsoCenter, kZero, _torsoRadii / kBall).Append(TorsoBall(outfit, round.torso)).At();
   AddLimbs(outfit);
   for (MeshBuilder* part : {&head, &crest, &torso, &tail}) part->Segments(round.costume);
 }
@@ -58,15 +88,12 @@ void Figure::AddLimbs(const Outfit& outfit) {
   const Roundness round = RoundnessOf(outfit.detail);
   const float brawn = outfit.brawn;
   const auto bone = [&](MeshBuilder& b, Color color, float topRadius, float bottomRadius) {
-    b.Segments(round.limb)
-        .Paint(color)
-        .Tube({kZero, kBoneEnd}, topRadius * brawn, bottomRadius * brawn)
-        .Segments(round.hand);
+    b.Append(Bone(color, topRadius * brawn, bottomRadius * brawn, round.limb)).Segments(round.hand);
   };
-  bone(upperArm, outfit.sleeves, 0.047f, 0.042f);
-  bone(forearm, outfit.sleeves, 0.042f, 0.037f);
-  bone(thigh, outfit.trousers, 0.06f, 0.051f);
-  bone(shin, outfit.trousers, 0.051f, 0.043f);
+  bone(upperArm, outfit.sleeves, 0.052f, 0.043f);
+  bone(forearm, outfit.sleeves, 0.044f, 0.038f);
+  bone(thigh, outfit.trousers, 0.064f, 0.052f);
+  bone(shin, outfit.trousers, 0.053f, 0.044f);
   forearm.Paint(outfit.hands).Sphere(kBoneEnd, 0.058f * brawn);
   shin.Paint(outfit.shoes).At(kBoneEnd, {90 + kFootPitch, 0, 0});
   shin.Ellipsoid({0, 0.028f, 0}, {0.064f * brawn, 0.092f * brawn, kAnkleHeight + 0.004f}).At();

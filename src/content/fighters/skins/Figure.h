@@ -50,6 +50,8 @@ class Figure {
   // Runs `parts` with the torso's builder placed so that the torso is the ball.
   void OnTorso(const std::function<void(MeshBuilder& torso)>& parts);
 
+  float WaistRadius() const { return _torsoRadii.x; }
+
  private:
   void AddLimbs(const Outfit& outfit);
 

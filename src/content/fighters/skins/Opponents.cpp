@@ -50,8 +50,8 @@ Figure Hunter() {
 
 Figure Bandit() {
   Figure f = Grunt(kFoeDark);
-  f.head.Paint(kStraw, kIvory).Segments(10).At({0, 0.02f, -0.01f}, {-14, 0, 6});
-  f.head.Lathe({{0.17f, 0.04f}, {0.228f, 0.08f}, {0.21f, 0.15f}, {0.12f, 0.22f}, {0, 0.24f}}).At();
+  f.head.Paint(kStraw).Segments(10).At(kZero, {-16, 0, 10}).Lathe({{0.17f, 0.05f}, {0.215f, 0.075f}, {0.17f, 0.15f}});
+  f.head.Paint(kOrange).At(kZero, {-16, 0, -6}).Lathe({{0.19f, 0.1f}, {0.13f, 0.2f}, {0, 0.235f}}).At();
   f.head.Paint(kWine).Lathe({{0, -0.29f}, {0.17f, -0.14f}, {0.205f, -0.05f}}, {0, 0, 0.022f});
   f.crestPivot = {0, 0.08f, -0.2f};
   Gem(f.crest.Paint(kStraw).At({0, -0.04f, -0.26f}, {25, 0, 0}),
@@ -62,10 +62,11 @@ Figure Bandit() {
 Figure Skier() {
   Figure f = Grunt(kFoeDark);
   Scowl(f);
-  f.head.Mirrored([&] { Decal(f.head.Paint(kGold, kOrange), {0.072f, 0.012f}, Oval(0.078f, 0.07f, 6)); });
-  f.head.At(kZero, {-12, 0, 0}).Segments(10).Paint(kSnow).Lathe({{0.18f, 0.055f}, {0.215f, 0.07f}, {0.18f, 0.135f}});
-  f.head.Paint(kFoeDark).Lathe({{0.18f, 0.135f}, {0.11f, 0.23f}, {0, 0.28f}});
-  f.crest.Paint(kSnow).Sphere({0, 0.32f, -0.07f}, 0.075f);
+  f.head.At(kZero, {-12, 0, 0}).Segments(10).Paint(kCoal).Lathe({{0.18f, 0.055f}, {0.212f, 0.07f}, {0.18f, 0.135f}});
+  f.head.Paint(kOrange, kGold).Lathe({{0.18f, 0.135f}, {0.12f, 0.22f}, {0, 0.26f}}).Mirrored([&] {
+    Gem(f.head.Paint(kIce).Glow(0.5f).At({0.066f, 0.112f, 0.192f}, {-18, 20, 0}), Oval(0.07f, 0.05f, 6), 0.06f);
+  });
+  f.crest.Paint(kSnow).Sphere({0, 0.3f, -0.065f}, 0.075f);
   return f;
 }
 

@@ -7,7 +7,7 @@ Figure Girl(Outfit outfit, Color hair) {
   outfit.girth = outfit.brawn = 0.88f;
   Figure f(outfit);
   SweetEyes(f);
-  Grin(f);
+  Gasp(f);
   Hair(f, hair);
   f.head.Mirrored([&] {
     f.head.Paint(hair)
@@ -50,8 +50,8 @@ Figure Pigtails() {
         .Ellipsoid(kZero, {0.075f, 0.135f, 0.075f});
   });
   f.OnTorso([](MeshBuilder& b) {
-    Decal(b.Paint(kBlue), {0, -0.02f}, {{-0.11f, -0.07f}, {0.11f, -0.07f}, {0.09f, 0.08f}, {-0.09f, 0.08f}});
-    b.Mirrored([&] { Line(b, Bow({0.07f, 0.05f}, {0.08f, 0.12f}, {0.08f, 0.17f}, 3), 0.04f); });
+    Decal(b.Paint(kBlue), {0, -0.02f}, {{-0.11f, -0.07f}, {0.11f, -0.07f}, {0.09f, 0.08f}, {-0.09f, 0.08f}}, 1);
+    b.Mirrored([&] { Line(b, Bow({0.07f, 0.05f}, {0.08f, 0.12f}, {0.08f, 0.17f}, 3), 0.04f, 2); });
   });
   return f;
 }

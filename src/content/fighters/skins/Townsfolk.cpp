@@ -8,9 +8,9 @@ Figure Inkling() {
   Figure f({.head = kBlue, .shirt = kBlue, .hands = kSnow, .shoes = kSnow});
   WideEyes(f, kNavy);
   Grin(f);
-  f.crest.Paint(Lighter(kBlue, 0.1f), kCyan)
-      .Segments(8)
-      .Tube(Arc({0, 0.15f, 0.01f}, {-0.01f, 0.33f, 0.01f}, {0.09f, 0.31f, -0.05f}, 5), 0.07f, 0.01f);
+  f.crest.Paint(kBlue, kCyan)
+      .Glow(0.2f)
+      .Tube(Arc({0, 0.14f, 0}, {-0.03f, 0.36f, 0}, {0.12f, 0.3f, -0.03f}, 8), 0.09f, 0.008f);
   return f;
 }
 
@@ -87,7 +87,7 @@ Figure Diver() {
   Smile(f, -0.09f);
   Decal(f.head.Paint(kIce), {0, 0.008f}, Oval(0.135f, 0.066f), 1);
   f.head.Paint(kOrange).At({0, 0.01f, 0.168f}, {90, 0, 0}, {1.75f, 1.8f, 1}).Torus(kZero, 0.074f, 0.016f, 4).At();
-  Zone(f.head.Segments(14), -3, 11, 0.199f);
+
   f.head.Paint(kLime).Segments(5).Tube(Arc({0.05f, -0.12f, 0.16f}, {0.29f, -0.17f, 0.1f}, {0.225f, 0.3f, -0.02f}),
                                        0.024f);
   f.head.Paint(kOrange).Cylinder({0.228f, 0.27f, -0.015f}, {0.22f, 0.35f, -0.03f}, 0.034f);
@@ -96,7 +96,7 @@ Figure Diver() {
   f.torso.Paint(kOrange).Ellipsoid({0, 0.425f, 0.325f}, {0.045f, 0.018f, 0.04f});
   f.torso.Mirrored([&] { f.torso.Paint(kInk).Segments(4).Sphere({0.036f, 0.465f, 0.308f}, 0.013f); });
   f.shin.Paint(kLime)
-      .At({0, -0.15f, 0}, {-20, 0, 0})
+      .At({0, -0.135f, 0}, {-20, 0, 0})
       .Extrude({{-0.04f, 0.03f}, {0.04f, 0.03f}, {0.085f, 0.22f}, {0, 0.19f}, {-0.085f, 0.22f}}, -0.02f, 0.005f);
   return f;
 }
@@ -106,7 +106,7 @@ Figure Astronaut() {
   WideEyes(f, kBark);
   Smile(f);
   f.head.Group([&] { Band(f.head.Paint(kSnow).Segments(14).At(kZero, {-62, 0, 0}), 4, 90, 0.266f); });
-  f.glass.Paint(kSky.WithAlpha(0.22f)).Segments(14).At(kZero, {-62, 0, 0});
+  f.glass.Paint(kIce.WithAlpha(0.13f)).Segments(14).At(kZero, {-62, 0, 0});
   Zone(f.glass, -90, 6, 0.262f);
   f.head.Mirrored([&] {
     f.head.Paint(kBlue).Segments(8).Cylinder({0.22f, 0, -0.02f}, {0.295f, 0, -0.02f}, 0.075f, 0.055f);

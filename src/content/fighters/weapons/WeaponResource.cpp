@@ -1,29 +1,82 @@
+#include <map>
+
 #include "content/fighters/Resources.h"
-#include "content/kit/Theme.h"
-#include "engine/render/MeshBuilder.h"
+#include "content/fighters/weapons/Armoury.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace App::Content {
 namespace {
 
-constexpr const char* kPlayerStems[] = {"sf_blue", "bamboo", "pencil", "candy", "bone", "chain", "katana", "banana",
-    "rose", "icicle", "bubble", "sausage", "wrench", "trident", "bee", "flame", "galaxy", "royal", "thunder", "rainbow",
-    "rocket", "serpent", "shuriken", "grass_01"};
-constexpr const char* kOpponentStems[] = {"sf_red", "thorn_red", "boss_axe"};
+// From the armoury's measure to the world's.
+constexpr Vec3 kScale{0.185f};
+constexpr int kTipSegments = 8;
 
-void AddParts(Node& resource, const std::string& stem, Color color) {
-  static const MeshPtr kPiece = MeshBuilder().Segments(5).Sphere(kZero, 0.045f).Build();
-  static const MeshPtr kTip = MeshBuilder().Segments(6).Cone({-0.03f, 0, 0}, {0.14f, 0, 0}, 0.06f).Build();
-  resource.AddChild(stem + "_start").Add<MeshRenderer>().Set(kTip, color);
-  resource.AddChild(stem + "_src").Add<MeshRenderer>().Set(kPiece, color);
-  resource.AddChild(stem + "_end").SetLocalEuler({0, 180, 0}).Add<MeshRenderer>().Set(kTip, color);
+const Material kTipFinish{.rim = 0.25f, .gloss = 0.4f};
+// Links are open underneath.
+const Material kPieceFinish{.rim = 0.15f, .gloss = 0.3f, .doubleSided = true};
+
+using Pieces = std::shared_ptr<const std::vector<MeshPtr>>;
+
+// Gives a line its stripes and joints. The weapon lays its pieces in the order of its children, so that order says
+// which mesh of the pattern this one shows.
+class PiecePattern : public Component {
+ public:
+  Pieces pieces;
+
+  auto Authored() { return std::tie(pieces); }
+
+ private:
+  void OnEnable() override {
+    const size_t place = GetNode().Parent()->SiblingIndex();
+    GetNode().Get<MeshRenderer>()->mesh = (*pieces)[place % pieces->size()];
+  }
+};
+
+struct WeaponModel {
+  std::string stem;
+  MeshPtr start;
+  MeshPtr end;
+  Pieces pieces;
+};
+
+MeshPtr TipPointing(Vec3 way, Armoury::Tip tip) {
+  MeshBuilder b;
+  b.Segments(kTipSegments).At(kZero, ToEuler(LookRotation(kUp, way)), kScale).Group([&] { tip(b); });
+  return b.Build();
+}
+
+// A mesh that repeats in the pattern stays one mesh, and so one draw call.
+Pieces Scaled(std::vector<MeshPtr> pieces) {
+  std::map<MeshPtr, MeshPtr> scaled;
+  for (MeshPtr& piece : pieces) {
+    MeshPtr& known = scaled[piece];
+    if (!known) known = MeshBuilder().At(kZero, kZero, kScale).Append(*piece).Build();
+    piece = known;
+  }
+  return std::make_shared<const std::vector<MeshPtr>>(std::move(pieces));
+}
+
+std::vector<WeaponModel> BuildModels() {
+  std::vector<WeaponModel> models;
+  for (const Armoury::Family& family : {Armoury::Arms(), Armoury::Oddments(), Armoury::Wonders()}) {
+    for (const auto& [stem, start, end, pieces] : family) {
+      models.push_back({stem, TipPointing(kRight, start), TipPointing(-kRight, end), Scaled(pieces)});
+    }
+  }
+  return models;
 }
 
 }  // namespace
 
 void BuildWeaponResource(Node& resource) {
-  for (const char* stem : kPlayerStems) AddParts(resource, stem, Color::Hex(0x4fd8ff));
-  for (const char* stem : kOpponentStems) AddParts(resource, stem, Mix(Theme::kOpponent, kWhite, 0.3f));
+  static const std::vector<WeaponModel> kModels = BuildModels();
+  for (const WeaponModel& model : kModels) {
+    resource.AddChild(model.stem + "_start").Add<MeshRenderer>().Set(model.start, kWhite, kTipFinish);
+    resource.AddChild(model.stem + "_end").Add<MeshRenderer>().Set(model.end, kWhite, kTipFinish);
+    Node& piece = resource.AddChild(model.stem + "_src");
+    piece.Add<MeshRenderer>().Set(model.pieces->front(), kWhite, kPieceFinish);
+    if (model.pieces->size() > 1) piece.Add<PiecePattern>().pieces = model.pieces;
+  }
 }
 
 }  // namespace App::Content

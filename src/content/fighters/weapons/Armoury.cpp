@@ -1,0 +1,46 @@
+#include "content/fighters/weapons/Armoury.h"
+
+namespace App::Content::Armoury {
+
+MeshPtr Rod(Color core, Color edge, float radius, float glow) {
+  constexpr uint32_t kSides = 10, kTop = kSides, kBottom = kSides + 1;
+  constexpr float kFlatness = 0.72f;
+  // Shading it flatter than it is, and without a rim light, hides the seams between neighbours.
+  constexpr float kCurved = 0;
+
+  std::vector<Mesh::Vertex> vertices;
+  std::vector<uint32_t> indices;
+  for (Vec3 way : Outline::Loop(Outline::Circle(1, kSides), 0)) {
+    const uint32_t here = vertices.size(), next = (here + 1) % kSides;
+    vertices.push_back({way * radius, Normalized(way + kUp * 0.6f), edge, glow, kCurved});
+    indices.insert(indices.end(), {here, kTop, next, here, next, kBottom});
+  }
+  for (float side : {1.f, -1.f}) vertices.push_back({kUp * (side * radius * kFlatness), kUp, core, glow, kCurved});
+  return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
+MeshPtr Bead(Color color, float radius, float glow) {
+  return MeshBuilder().Paint(color).Glow(glow).Segments(5).Sphere(kZero, radius).Build();
+}
+
+MeshPtr Shard(Color color, const Points& outline, float thickness, float glow) {
+  MeshBuilder b;
+  Gem(b.Paint(color).Glow(glow).At(kZero, {-90, 0, 0}), outline, thickness);
+  return b.Build();
+}
+
+MeshPtr Link(Color color, float radius) {
+  return MeshBuilder()
+      .Paint(color)
+      .Segments(5)
+      .Lathe({{radius, -0.12f}, {radius * 0.74f, 0.14f}, {radius * 0.45f, -0.12f}})
+      .Build();
+}
+
+std::vector<MeshPtr> Runs(std::initializer_list<std::pair<MeshPtr, int>> runs) {
+  std::vector<MeshPtr> pieces;
+  for (const auto& [piece, count] : runs) pieces.insert(pieces.end(), count, piece);
+  return pieces;
+}
+
+}  // namespace App::Content::Armoury
