@@ -55,7 +55,7 @@ void BonusLogic::Setup(const std::vector<BonusData>& bonusDatas, int keyCount, i
   _bonusOpens.assign(bonusDatas.size(), false);
 
   const auto best = std::ranges::find(bonusDatas, true, &BonusData::bestPrize);
-  _bonus->Setup(best != bonusDatas.end() ? *best : BonusData{}, addKeyCount);
+  _bonus->Setup(best != bonusDatas.end() ? *best : BonusData{}, addKeyCount, static_cast<int>(bonusDatas.size()));
   _bonus->SetKeyCount(_keyCount);
   _bonus->SetCoin(GlobalModel::User().Coin, false, 0);
   State = eState::Ready;

@@ -24,7 +24,8 @@ void Bonus::Init(bool enableAdditionalAnimation) {
   _updater.Add(bursts);
 }
 
-void Bonus::Setup(const BonusData& bestBonus, int adKeyAddCount) {
+void Bonus::Setup(const BonusData& bestBonus, int adKeyAddCount, int prizeCount) {
+  _prizeCount = std::min(prizeCount, kChestCount);
   _adButtonAccess.SetText(kAdButtonTextPath, fmt::format(fmt::runtime(AdButtonTextTemplate), adKeyAddCount));
   _bestPrize.Show(this, IconOf(bestBonus), bestBonus.coin);
 }
@@ -32,8 +33,9 @@ void Bonus::Setup(const BonusData& bestBonus, int adKeyAddCount) {
 void Bonus::SetKeyCount(int keyCount) {
   _keySlots.SetKeyCount(keyCount);
 
-  const bool anyClosed =
-      std::ranges::count(_cellIconControllers, CellIconController::eState::Ready, &CellIconController::State) > 0;
+  const auto opened =
+      std::ranges::count(_cellIconControllers, CellIconController::eState::Open, &CellIconController::State);
+  const bool anyClosed = opened < _prizeCount;
   const bool offersKeys = anyClosed && keyCount <= 0;
   _objNextBtn.Require(this).GetNode().SetActive(!anyClosed);
   ShowOffer(offersKeys);

@@ -24,8 +24,8 @@ class Bonus : public ManagedMonoUpdaterWithUpdater {
 
   // With additional animation the ad button pops in and pulses.
   void Init(bool enableAdditionalAnimation);
-  // An empty best prize leaves its place blank.
-  void Setup(const BonusData& bestBonus, int adKeyAddCount);
+  // An empty best prize leaves its place blank. Chests beyond `prizeCount` never open, so nothing waits for them.
+  void Setup(const BonusData& bestBonus, int adKeyAddCount, int prizeCount);
   // Also chooses the buttons: the offer of more keys while chests are left closed, else the way out.
   void SetKeyCount(int keyCount);
   void Open(int index, const BonusData& bonusData);
@@ -67,6 +67,7 @@ class Bonus : public ManagedMonoUpdaterWithUpdater {
   static constexpr const char* kChestButtonPath = "Canvas/SelectList/Button";
 
   std::array<CellIconController, kChestCount> _cellIconControllers;
+  int _prizeCount = kChestCount;
   KeySlots _keySlots;
   UI::AnimationButtonAccess _adButtonAccess;
   std::optional<UI::AdButtonAnimation> _adButtonAnimation;

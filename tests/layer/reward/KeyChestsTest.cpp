@@ -78,7 +78,7 @@ TEST_F(KeyChestsTest, AChestOpensOnceAndOnlyForAKey) {
   EXPECT_TRUE(IsShown("Anchor/CellList/Icon (2)/Box"));
 }
 
-TEST_F(KeyChestsTest, TheAmountChoosesTheBurstAndAShortTableWithoutABestPrizeIsHarmless) {
+TEST_F(KeyChestsTest, TheAmountChoosesTheBurstAndAShortTableWithoutABestPrizeCanBeLeft) {
   Launch();
   for (auto [coins, burst] : {std::pair{100, "CoinsLow"}, {101, "CoinsMid"}, {500, "CoinsMid"}, {501, "CoinsHigh"}}) {
     Show({{{.coin = coins}}});
@@ -88,7 +88,8 @@ TEST_F(KeyChestsTest, TheAmountChoosesTheBurstAndAShortTableWithoutABestPrizeIsH
     game->RunFrames(30);
     EXPECT_EQ(TextAt("Anchor/CellList/Icon/Result/CountTexts/Main"), fmt::format("x{}", coins));
     EXPECT_TRUE(At("BonusCoinEff/working").Child(0).Require(burst).IsActiveSelf()) << coins;
-    stages->chests.OnEnd({});
+    ASSERT_THAT(Choices(), ElementsAre("NextButton")) << "keys are left, but no prize";
+    Tap("Canvas/NextButton");
     game->RunFrames(1);
   }
 }
