@@ -25,7 +25,7 @@ constexpr const char* kTitle = "NEW SKIN";
 // The weapon floats in the middle of the gauge, rolling a little from side to side.
 void AddWeapon(Node& view, float scale) {
   Node& stand = view.AddChild("Weapon").SetLocalPosition(OnStage(kPrizeSpot)).SetLocalScale(scale);
-  BuildWeaponStand(stand.SetLocalRotation(Euler(0, 0, 56) * Euler(-70, 0, 0)));
+  BuildWeaponStand(stand.SetLocalRotation(Euler(0, 0, 236) * Euler(-70, 0, 0)));
 
   Clip hover{.seconds = 3.2f, .loop = true};
   stand.Add<Animator>().SetClip(hover.Rotate("weapon", {{0, {-22, -5, 0}}, {1.6f, {22, 5, 0}}, {3.2f, {-22, -5, 0}}}));
