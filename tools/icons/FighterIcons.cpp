@@ -79,11 +79,11 @@ void Photograph(Studio& studio, Node& subject, std::string_view name) {
 
 // A short wave, so that the tips come out large.
 PCWeapon::POINT_DATA Flourish() {
-  constexpr int kPoints = 17;
+  constexpr int kPoints = 19;
   PCWeapon::POINT_DATA stroke;
   for (int i = 0; i < kPoints; ++i) {
     const float along = 2.f * i / (kPoints - 1) - 1;
-    stroke.pos_list.insert(stroke.pos_list.end(), {along * 0.22f, std::sin(along * kPi * 1.25f) * -0.055f});
+    stroke.pos_list.insert(stroke.pos_list.end(), {along * 0.25f, std::sin(along * kPi * 1.25f) * -0.055f});
   }
   return stroke;
 }
@@ -103,7 +103,7 @@ void MakeActorIcons() {
 }
 
 void MakeWeaponIcons() {
-  constexpr float kTipScale = 1.35f;
+  constexpr float kTipScale = 1.25f;
   Studio studio("weapon", kPixels, OffscreenView::Background::Transparent);
   LightFromTheFront(studio);
   Node& parts = studio.Stage().AddChild("Parts").SetActive(false);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kDegreesPerRow = 24;
 // A decal is flat between its rings. Rings this close sag by less than the gap between two layers.
-constexpr float kRingSpacing = 0.052f;
-constexpr float kLayerGap = 0.0024f;
+constexpr float kRingSpacing = 0.064f;
+constexpr float kLayerGap = 0.0029f;
 
 // Lofts face up. These stand one upright, facing +z, and give the point that then lies at a wanted place.
 constexpr Vec3 kStandUpright{90, 0, 0};
@@ -25,6 +25,18 @@ Points Meridian(float fromDegrees, float toDegrees, float radius) {
   for (int i = 0; i <= rows; ++i)
     profile.push_back(AtLatitude(fromDegrees + (toDegrees - fromDegrees) * i / rows, radius));
   return profile;
+}
+
+// Long edges would cut through the ball.
+Points WithShortEdges(const Points& outline) {
+  constexpr float kLongestEdge = 0.07f;
+  Points points;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+    const float steps = std::ceil(Length(edge) / kLongestEdge);
+    for (float step = 0; step < steps; ++step) points.push_back(outline[i] + edge * (step / steps));
+  }
+  return points;
 }
 
 Vec3 OnBall(Vec2 at, int layer) {
@@ -70,10 +82,11 @@ void Decal(MeshBuilder& b, Vec2 at, const Points& outline, int layer) {
   for (Vec2 corner : outline) reach = std::max(reach, Distance(OnBall(at, 0), OnBall(at + corner, 0)));
   const int rings = static_cast<int>(std::ceil(reach / kRingSpacing));
 
+  const Points corners = WithShortEdges(outline);
   std::vector<std::vector<Vec3>> loops(rings + 1);
   for (int ring = 0; ring <= rings; ++ring) {
     const float share = 1 - static_cast<float>(ring) / rings;
-    for (Vec2 corner : outline) loops[ring].push_back(Lying(OnBall(at + corner * share, layer)));
+    for (Vec2 corner : corners) loops[ring].push_back(Lying(OnBall(at + corner * share, layer)));
   }
   b.Group([&] { b.At(kZero, kStandUpright).Loft(loops); });
 }

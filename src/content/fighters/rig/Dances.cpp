@@ -10,7 +10,7 @@ constexpr Stance kDipped = kRelaxed.Hips(0, -0.07f).Feet(0.12f).Stretch(0.95f);
 }  // namespace
 
 Clip FistPump() {
-  const Stance pull = kDipped.Chest(14, 0, 0).Hands(0.17f, 0.48f, 0.15f).Eyes(0.3f);
+  const Stance pull = kDipped.Chest(14, 0, 0).Hands(0.17f, 0.48f, 0.15f);
   const Stance punch = kCheering.Hips(0.03f, 0.14f)
                            .Chest(-8, 0, 12)
                            .RightHand(0.27f, 0.85f, 0.08f)
@@ -45,7 +45,7 @@ Clip CrossStep() {
 }
 
 Clip StarJump() {
-  const Stance star = kCheering.Hips(0, 0.22f).Feet(0.28f, 0.3f).Eyes(0.3f).Wind(20);
+  const Stance star = kCheering.Hips(0, 0.22f).Feet(0.28f, 0.3f).Wind(20);
   const Stance spinning = kRelaxed.Hips(0, 0.3f).Hands(0.38f, 0.58f, 0).Feet(0.05f, 0.33f).Wind(40);
   return Repeating(2, {{0, kCrouched},
                        {0.28f, star.Tumble(0, 0, 9)},
@@ -163,8 +163,7 @@ Clip Sway() {
                            .RightHand(0.4f, 0.68f, 0.05f)
                            .LeftHand(0.24f, 0.8f, 0.1f)
                            .RightFoot(0.13f, 0, 0)
-                           .LeftFoot(0.08f, 0.07f, -0.04f)
-                           .Eyes(0.3f);
+                           .LeftFoot(0.08f, 0.07f, -0.04f);
   return EachSide(1.5f, {reach, kDipped.Hands(0.32f, 0.72f, 0.1f)});
 }
 
@@ -173,8 +172,7 @@ Clip Clockwork() {
   constexpr float kBeat = 0.36f, kHeld = 0.24f;
   const Stance signal = kRelaxed.Head(0, 40, 0).RightHand(0.29f, 0.7f, 0.04f).LeftHand(0.27f, 0.39f, 0.02f).Feet(0.13f);
   const Stance tray = kDipped.Chest(0, 45, 0).Head(0, -45, 0).Hands(0.13f, 0.43f, 0.17f);
-  const Stance bow =
-      kRelaxed.Hips(0, 0, -0.04f).Chest(40, 0, 0).Head(-30, 0, 0).Hands(0.4f, 0.54f, 0).Feet(0.13f).Eyes(0.3f);
+  const Stance bow = kRelaxed.Hips(0, 0, -0.04f).Chest(40, 0, 0).Head(-30, 0, 0).Hands(0.4f, 0.54f, 0).Feet(0.13f);
   std::vector<StanceKey> keys;
   for (const Stance& stance : {signal, signal.Mirrored(), tray, tray.Mirrored(), bow, kCheering.Feet(0.13f)}) {
     const float time = kBeat * keys.size() / 2;
@@ -189,13 +187,10 @@ Clip Twirl() {
                             .Hands(0.34f, 0.38f, 0)
                             .RightFoot(-0.03f, 0, -0.1f)
                             .LeftFoot(0.05f, 0, 0.03f);
-  const Stance turn = kCheering.Hips(0, 0.03f)
-                          .LeftHand(0.4f, 0.52f, 0)
-                          .RightFoot(0.05f, 0.15f, -0.06f)
-                          .LeftFoot(0.03f, 0.03f, 0)
-                          .Eyes(0.3f);
-  return Cycle(1.9f, {curtsy, turn.Tumble(0, 60, 0), turn.Tumble(0, 220, 0), turn.Tumble(0, 360, 0),
-                      curtsy.Tumble(0, 360, 0).Eyes(0.3f)});
+  const Stance turn =
+      kCheering.Hips(0, 0.03f).LeftHand(0.4f, 0.52f, 0).RightFoot(0.05f, 0.15f, -0.06f).LeftFoot(0.03f, 0.03f, 0);
+  return Cycle(
+      1.9f, {curtsy, turn.Tumble(0, 60, 0), turn.Tumble(0, 220, 0), turn.Tumble(0, 360, 0), curtsy.Tumble(0, 360, 0)});
 }
 
 Clip Clap() {
@@ -204,8 +199,7 @@ Clip Clap() {
                           .Head(-6, -14, -10)
                           .Hands(0.03f, 0.58f, 0.24f)
                           .RightFoot(0.1f, 0, 0)
-                          .LeftFoot(0.02f, 0.11f, -0.12f)
-                          .Eyes(0.3f);
+                          .LeftFoot(0.02f, 0.11f, -0.12f);
   return EachSide(1.1f, {kDipped.Hands(0.32f, 0.52f, 0.14f), clap});
 }
 

@@ -48,12 +48,8 @@ Clip Idle() {
 }
 
 Clip Wait() {
-  const Stance bored = kRelaxed.Hips(-0.02f, -0.01f)
-                           .Chest(-5, 0, -3)
-                           .Head(3, 0, 5)
-                           .RightHand(-0.02f, 0.48f, 0.16f)
-                           .LeftHand(-0.01f, 0.44f, 0.15f)
-                           .RightFoot(0.13f, 0, 0.05f);
+  const Stance bored =
+      kAkimbo.Hips(-0.02f, -0.01f).Chest(-5, 0, -3).Head(3, 0, 5).Hands(0.19f, 0.38f, 0.04f).RightFoot(0.13f, 0, 0.05f);
   const Stance tap = bored.Hips(-0.02f, 0).RightFoot(0.13f, 0.04f, 0.08f).Stretch(1.02f);
   return Cycle(2.4f, {bored, tap, bored, tap.Head(0, -18, 3), bored.Head(3, -24, 3), tap.Head(0, -20, 3),
                       bored.Eyes(0.4f), tap});
@@ -93,8 +89,7 @@ Clip LevelUp() {
                            .RightHand(0.26f, 0.85f, 0.06f)
                            .LeftHand(0.2f, 0.4f, 0)
                            .RightFoot(0.08f, 0.26f, -0.03f)
-                           .LeftFoot(0.1f, 0.4f, 0.06f)
-                           .Eyes(0.3f);
+                           .LeftFoot(0.1f, 0.4f, 0.06f);
   return Once({{0, kRelaxed},
                {0.1f, kCrouched},
                {0.32f, punch},
@@ -106,12 +101,12 @@ Clip ShowOff() {
   return Cycle(1, {kAkimbo.Hips(-0.015f, -0.012f)
                        .Chest(-5, 0, 5)
                        .Head(-2, 0, -9)
-                       .RightHand(0.34f, 0.7f, 0.08f)
+                       .RightHand(0.27f, 0.63f, 0.11f)
                        .RightFoot(0.17f, 0, 0.02f)
                        .Wind(14)});
 }
 
-Clip Whirl() { return Scurry(kRelaxed.Chest(-4, 0, 0).Head(-4, 0, 0).Hands(0.38f, 0.49f, 0.06f).Wind(40)); }
+Clip Whirl() { return Scurry(kRelaxed.Chest(-9, 0, 5).Head(2, 0, 6).Hands(0.37f, 0.48f, 0.09f).Wind(40)); }
 
 Clip Thrust() {
   return Scurry(kRelaxed.Chest(14, -30, 0)
@@ -142,7 +137,12 @@ Clip Command() {
                {pointing.Hips(0, -0.05f).Stretch(0.98f), pointing.Hips(0, -0.015f).RightHand(0.22f, 0.66f, 0.24f)});
 }
 
-Clip TwinBlades() { return Scurry(kRelaxed.Chest(20, 0, 0).Head(-18, 0, 0).Hands(0.45f, 0.5f, -0.05f).Wind(30)); }
+// Low and wide, hopping from foot to foot.
+Clip TwinBlades() {
+  const Stance low =
+      kRelaxed.Hips(0, -0.09f).Chest(26, 0, 0).Head(-24, 0, 0).Hands(0.45f, 0.55f, -0.05f).Feet(0.19f).Wind(20);
+  return EachSide(kStrideSeconds, {low, low.Hips(0.04f, -0.04f).LeftFoot(0.18f, 0.07f, -0.05f)});
+}
 
 Clip Throw() {
   const Stance windUp =

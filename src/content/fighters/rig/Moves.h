@@ -7,7 +7,7 @@
 namespace App::Content::Moves {
 
 Clip Idle();
-// The idle of those whom the computer plays: arms folded, tapping a foot.
+// The idle of those whom the computer plays: hands on hips, tapping a foot.
 Clip Wait();
 Clip Ready();
 Clip Taunt();

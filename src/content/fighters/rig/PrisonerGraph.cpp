@@ -21,7 +21,7 @@ Clip Tremble() {
 Clip RattleBars() {
   const Stance push =
       kRelaxed.Hips(0, -0.01f, 0.24f).Chest(10, 0, 0).Head(-14, 0, 0).Hands(0.17f, 0.6f, 0.19f).Feet(0.11f, 0, 0.2f);
-  const Stance pull = push.Hips(0, -0.06f, 0.2f).Chest(-8, 0, 0).Head(4, 0, 0).Hands(0.17f, 0.6f, 0.29f).Eyes(0.3f);
+  const Stance pull = push.Hips(0, -0.06f, 0.2f).Chest(-8, 0, 0).Head(4, 0, 0).Hands(0.17f, 0.6f, 0.29f);
   return Cycle(1.6f,
                {push, pull, push, pull, push, push.Head(-10, 30, 0), push.Head(-10, 0, 0), push.Head(-10, -30, 0)});
 }
@@ -39,7 +39,7 @@ Clip LookForHelp() {
 }
 
 Clip JumpForJoy() {
-  const Stance air = kCheering.Hips(0, 0.42f).Feet(0.13f, 0.56f, -0.13f).Eyes(0.3f).Wind(30);
+  const Stance air = kCheering.Hips(0, 0.42f).Feet(0.13f, 0.56f, -0.13f).Wind(30);
   return Repeating(0.9f, {{0, kCrouched},
                           {0.14f, kCheering.Hips(0, 0.16f).Feet(0.06f, 0.16f)},
                           {0.4f, air},
@@ -53,9 +53,8 @@ Clip WaveOneHand() {
 
 Clip WaveBothHands() {
   const Stance wide = kCheering.Hips(0, -0.05f).Hands(0.4f, 0.58f, 0.05f).Stretch(0.97f);
-  return EachSide(
-      1.1f,
-      {wide, kCheering.Hips(0.02f, 0.07f).Head(-8, 0, -9).Hands(0.25f, 0.8f, 0.1f).Feet(0.06f, 0.07f).Eyes(0.3f)});
+  return EachSide(1.1f,
+                  {wide, kCheering.Hips(0.02f, 0.07f).Head(-8, 0, -9).Hands(0.25f, 0.8f, 0.1f).Feet(0.06f, 0.07f)});
 }
 
 AnimatorGraph Build() {

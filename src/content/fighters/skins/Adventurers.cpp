@@ -64,7 +64,7 @@ Figure Pirate() {
         f.head.At(kZero, {0, 60, 0}).Paint(kCoal).Loft({brim(0.5f, 0, 0), brim(0.9f, 0, 0), brim(1, 0, 0.15f)});
         f.head.Paint(kGold).Loft({brim(1, 0, 0.15f), brim(1.02f, 0.025f, 0.15f), brim(0.92f, 0.02f, 0.15f)});
         f.head.Paint(kCoal)
-            .Loft({brim(0.92f, 0.02f, 0.15f), brim(0.6f, 0.03f, 0)})
+            .Loft({brim(0.92f, 0.02f, 0.15f), brim(0.45f, 0.06f, 0)})
             .Dome({0, 0.02f, 0}, {0.17f, 0.17f, 0.17f});
         f.head.Paint(kSnow).At({0, 0.08f, 0.218f}).Plate(Oval(0.036f, 0.032f, 8), 0.02f);
         f.head.At({0, 0.06f, 0.216f}).Mirrored([&] {
@@ -206,16 +206,16 @@ Figure Angel() {
   f.head.Segments(8).Paint(kGold, kLemon).Sphere({0, 0.15f, 0.14f}, 0.07f).Mirrored([&] {
     f.head.Sphere({0.1f, 0.12f, 0.125f}, 0.06f);
   });
-  f.crest.Paint(kLemon).Glow(1).Segments(16).At({0, 0.33f, -0.03f}, {-14, 0, 0}).Torus(kZero, 0.15f, 0.022f, 4);
+  f.crest.Paint(kLemon).Glow(1).Segments(14).At({0, 0.33f, -0.03f}, {-20, 0, 0}).Torus(kZero, 0.15f, 0.025f, 3);
   Skirt(f, kSnow, kSky, 0.19f, 0.2f);
   f.tailPivot = {0, 0.5f, -0.1f};
   f.tail.Mirrored([&] {
     for (int feather = 0; feather < 4; ++feather) {
       const float length = 0.25f - 0.035f * feather;
-      f.tail.At({0.04f, 0.5f, -0.13f}, {-20, 20, 36.f - 21 * feather})
+      f.tail.At({0.04f, 0.5f, -0.13f}, {14, 24, 36.f - 21 * feather})
           .Paint(Mix(kSnow, kSky, 0.17f * feather))
           .Group([&] {
-            f.tail.Segments(6)
+            f.tail.Segments(5)
                 .At(kZero, {0, 0, -90})
                 .Lathe({{0.02f, 0}, {0.058f, length * 1.3f}, {0.04f, length * 1.8f}, {0, length * 2}});
           });

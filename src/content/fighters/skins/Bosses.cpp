@@ -75,7 +75,7 @@ Figure Pharaoh() {
   constexpr float kWidths[] = {0.24f, 0.33f, 0.35f, 0.335f, 0.3f, 0.26f, 0.2f, 0};
   for (int row = 0; row + 1 < std::ssize(kWidths); ++row) {
     const float y = -0.22f + 0.07f * row;
-    f.head.Paint(row % 2 ? kCoal : kGold)
+    f.head.Paint(row % 2 ? kFoeDark : kGold)
         .Segments(12)
         .At({0, 0, -0.1f + 0.003f * row * row}, kZero, {1, 1, 0.42f + 0.01f * row * row});
     f.head.Lathe({{row == 0 ? 0 : kWidths[row], y}, {kWidths[row], y}, {kWidths[row + 1], y + 0.07f}});

@@ -35,7 +35,7 @@ void Glints(Figure& f, float eyeX, Vec2 offset, float radius) {
 void WideEyes(Figure& f, Color iris) {
   constexpr float kPupilX = kEyeX - 0.008f;
   DrawPair(f.eyes, [&] {
-    Decal(f.eyes.Paint(kWhite), {kEyeX, 0.008f}, Oval(0.048f, 0.06f, 12), 1);
+    Decal(f.eyes.Paint(kWhite), {kEyeX, 0.008f}, Oval(0.048f, 0.06f, 14), 1);
     Decal(f.eyes.Paint(iris, kInk), {kPupilX, 0.004f}, Oval(0.03f, 0.041f, 12), 2);
   });
   Glints(f, kPupilX, {0.01f, 0.02f}, 0.012f);
@@ -63,7 +63,7 @@ void FierceEyes(Figure& f, Color white, Color brows) {
            {0.016f, -0.042f},
            {0.04f, -0.022f},
            {0.048f, 0.012f},
-           {0.04f, 0.046f}},
+           {0.034f, 0.042f}},
           2);
     Decal(f.eyes.Paint(kInk), {kEyeX - 0.008f, 0}, Oval(0.021f, 0.026f, 8), 3);
     Line(f.eyes.Paint(brows), {{0.018f, 0.018f}, {kEyeX, 0.044f}, {0.128f, 0.066f}}, 0.028f, 4);
@@ -86,13 +86,6 @@ void Grin(Figure& f) {
            {0, 0.014f}},
           1);
     Decal(f.head.Paint(kPink), {0, -0.105f}, Oval(0.024f, 0.012f, 8), 2);
-  });
-}
-
-void Gasp(Figure& f) {
-  Draw(f.head, [&] {
-    Decal(f.head.Paint(kMouth), {0, -0.092f}, Oval(0.024f, 0.022f), 1);
-    Decal(f.head.Paint(kPink), {0, -0.102f}, Oval(0.015f, 0.009f, 6), 2);
   });
 }
 
@@ -186,7 +179,7 @@ void BatWings(Figure& f, Color bones, Color skin, float size) {
   MeshBuilder& b = f.tail;
   f.tailPivot = {0, 0.5f, -0.1f};
   b.Mirrored([&] {
-    b.At({0.04f, 0.5f, -0.11f}, {-18, 22, 0}, Vec3{size}).Paint(Darker(skin, 0.15f), skin);
+    b.At({0.04f, 0.5f, -0.11f}, {14, 26, 0}, Vec3{size}).Paint(Darker(skin, 0.15f), skin);
     b.Plate({{0, 0},
              {0.2f, 0.24f},
              {0.44f, 0.12f},

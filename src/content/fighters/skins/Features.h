@@ -16,8 +16,6 @@ void FierceEyes(Figure& f, Color white = kWhite, Color brows = Paints::kWine);
 
 void Smile(Figure& f, float y = -0.07f);
 void Grin(Figure& f);
-// Reads as fright or as delight, by what the body does.
-void Gasp(Figure& f);
 void Scowl(Figure& f);
 // Bared teeth.
 void Snarl(Figure& f);

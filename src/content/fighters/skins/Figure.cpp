@@ -29,7 +29,7 @@ struct Roundness {
   int head, torso, limb, hand, costume;
 };
 constexpr Roundness RoundnessOf(Outfit::Detail detail) {
-  return detail == Outfit::Detail::Star ? Roundness{20, 12, 7, 8, 10} : Roundness{14, 8, 5, 6, 6};
+  return detail == Outfit::Detail::Star ? Roundness{18, 12, 7, 8, 10} : Roundness{14, 8, 5, 6, 6};
 }
 
 // Shirt and trousers are shaded as one sphere, so no crease shows where they meet.
@@ -43,11 +43,10 @@ Mesh TorsoBall(const Outfit& outfit, int segments) {
   return {std::move(vertices), zones->Indices()};
 }
 
-// Half a limb. Its round top fills the joint above it at any bend.
+// Half a limb. Its round top closes the joint above it at any bend, so its bottom can stay open.
 Mesh Bone(Color color, float topRadius, float bottomRadius, int segments) {
   const Vec2 slant = Normalized(Vec2{1, 1.1f});
-  Shape shape = Shape::Revolved({{{0, -kBoneLength}, {0, -1}},
-                                 {{bottomRadius, -kBoneLength}, {1, 0}},
+  Shape shape = Shape::Revolved({{{bottomRadius, -kBoneLength}, {1, 0}},
                                  {{topRadius, 0}, {1, 0}},
                                  {slant * topRadius, slant},
                                  {{0, topRadius}, {0, 1}}},

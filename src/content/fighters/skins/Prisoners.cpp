@@ -7,7 +7,7 @@ Figure Girl(Outfit outfit, Color hair) {
   outfit.girth = outfit.brawn = 0.88f;
   Figure f(outfit);
   SweetEyes(f);
-  Gasp(f);
+  Grin(f);
   Hair(f, hair);
   f.head.Mirrored([&] {
     f.head.Paint(hair)

@@ -167,14 +167,7 @@ Figure Hero() {
             .girth = 1.08f,
             .brawn = 1.1f});
   f.head.Mirrored([&] {
-    Decal(f.head.Paint(kNavy), {0.075f, 0.008f},
-          {{-0.08f, 0.035f},
-           {-0.08f, -0.02f},
-           {-0.03f, -0.066f},
-           {0.035f, -0.066f},
-           {0.085f, -0.02f},
-           {0.105f, 0.06f},
-           {0.01f, 0.078f}});
+    Decal(f.head.Paint(kNavy).Glow(0.4f).At(kZero, {-2, 22, 8}), {0, 0}, Oval(0.086f, 0.072f, 12));
   });
   WideEyes(f, kBlue);
   Smile(f, -0.085f);

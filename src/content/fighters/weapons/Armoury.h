@@ -1,6 +1,6 @@
 // Every weapon skin of the game, by family.
 //
-// They are modelled large: a tip is about 1 long, the line about 0.25 in radius, and its pieces lie about 0.17 apart.
+// They are modelled large: a tip is about 1 long, the line about 0.25 in radius, and its pieces lie about 0.15 apart.
 #pragma once
 
 #include <vector>

@@ -6,11 +6,11 @@ namespace {
 
 void Arrowhead(MeshBuilder& b, Color edge, Color core) {
   const Points barbs{{0, 0.75f}, {-0.48f, -0.3f}, {0, -0.42f}, {0.48f, -0.3f}};
-  Gem(b.Paint(edge).Glow(0.65f).At({0, 0.2f, 0}), barbs, 0.42f);
-  Gem(b.Paint(core).Glow(0.85f).At({0, 0.2f, 0}, kZero, {0.52f, 0.52f, 1}), barbs, 0.66f);
+  Gem(b.Paint(edge).Glow(0.65f).At({0, 0.2f, 0}), barbs, 0.3f);
+  Gem(b.Paint(core).Glow(0.85f).At({0, 0.2f, 0}, kZero, {0.66f, 0.66f, 1}), barbs, 0.66f);
 }
 
-void BlueArrowhead(MeshBuilder& b) { Arrowhead(b, Color::Hex(0x0aa5ff), kWhite); }
+void BlueArrowhead(MeshBuilder& b) { Arrowhead(b, Color::Hex(0x0088ff), kIce); }
 void RedArrowhead(MeshBuilder& b) { Arrowhead(b, kFoe, Lighter(kPink, 0.7f)); }
 
 void BarbedHook(MeshBuilder& b) {
@@ -87,14 +87,14 @@ void ThrowingStar(MeshBuilder& b) {
 
 Family Arms() {
   return {
-      {"sf_blue", BlueArrowhead, BlueArrowhead, {Rod(kWhite, Color::Hex(0x009dff), 0.26f, 1)}},
-      {"sf_red", RedArrowhead, RedArrowhead, {Rod(Lighter(kPink, 0.55f), Color::Hex(0xe81430), 0.25f, 1)}},
+      {"sf_blue", BlueArrowhead, BlueArrowhead, {Rod(Lighter(kCyan, 0.6f), Color::Hex(0x0070f5), 0.28f, 1)}},
+      {"sf_red", RedArrowhead, RedArrowhead, {Rod(Lighter(kPink, 0.3f), Color::Hex(0xd4082a), 0.26f, 1)}},
       {"thorn_red", BarbedHook, BarbedHook,
        Runs({{Rod(kFoe, kWine, 0.23f), 3}, {Shard(kFoeDark, Star(4, 0.5f, 0.17f), 0.6f), 1}})},
       {"boss_axe", BattleAxe, BattleAxe, Runs({{Rod(kFoe, kWine), 4}, {Rod(kLemon, kOrange, 0.29f), 1}})},
       {"grass_01", SawDisc, SawDisc, {Rod(kSnow, kIron)}},
       {"chain", SpikedBall, SpikedBall, Runs({{Link(kSteel, 0.38f), 1}, {Rod(kSteel, kCoal, 0.15f), 3}})},
-      {"katana", WrappedHilt, BladePoint, {Rod(kWhite, Darker(kSteel, 0.4f), 0.25f, 0.6f)}},
+      {"katana", WrappedHilt, BladePoint, {Rod(kWhite, Darker(kSteel, 0.6f), 0.25f, 0.6f)}},
       {"trident", Scallop, Prongs,
        Runs({{Rod(Lighter(kTeal, 0.5f), Darker(kTeal), 0.22f), 7}, {Bead(kSnow, 0.3f), 1}})},
       {"shuriken", ThrowingStar, ThrowingStar, Runs({{Rod(kIron, kInk, 0.2f), 3}, {Bead(kViolet, 0.26f), 1}})},

@@ -165,7 +165,7 @@ Family Oddments() {
        RubberDuck,
        {Bead(kSoap, 0.36f, 0.5f), Bead(kSnow, 0.16f, 0.5f), Bead(Lighter(kPink), 0.28f, 0.5f), Bead(kSky, 0.2f, 0.5f)}},
       {"wrench", Cog, SpannerJaw, Runs({{Rod(kSteel, kCoal, 0.19f), 3}, {Hexagon(kSteel), 1}})},
-      {"bee", Bee, Bee, Runs({{Hexagon(kGold), 1}, {Rod(kOrange, kLeather, 0.19f), 2}})},
+      {"bee", Bee, Bee, Runs({{Hexagon(kGold), 1}, {Rod(kOrange, kBark, 0.21f), 3}})},
   };
 }
 

@@ -8,7 +8,7 @@ namespace App::Content {
 namespace {
 
 // From the armoury's measure to the world's.
-constexpr Vec3 kScale{0.185f};
+constexpr Vec3 kScale{0.215f};
 constexpr int kTipSegments = 8;
 
 const Material kTipFinish{.rim = 0.25f, .gloss = 0.4f};

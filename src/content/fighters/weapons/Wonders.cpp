@@ -22,7 +22,7 @@ void Flame(MeshBuilder& b) {
   const Points tongues{{0, -0.45f},    {0.36f, -0.32f}, {0.52f, 0},      {0.46f, 0.56f}, {0.24f, 0.34f},
                        {-0.02f, 1.1f}, {-0.24f, 0.42f}, {-0.42f, 0.62f}, {-0.52f, 0},    {-0.36f, -0.32f}};
   Gem(b.Glow(0.85f).Paint(Color::Hex(0xff6a14)).At({0, 0.2f, 0}), tongues, 0.5f);
-  Gem(b.Glow(1).Paint(kLemon).At({0, 0.17f, 0}, kZero, {0.6f, 0.6f, 1}), tongues, 0.8f);
+  Gem(b.Glow(1).Paint(kLemon).At({0, 0.17f, 0}, kZero, {0.8f, 0.8f, 1}), tongues, 1);
 }
 
 void RingedPlanet(MeshBuilder& b) {
