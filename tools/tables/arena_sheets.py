@@ -4,7 +4,6 @@ from dataclasses import dataclass
 
 from geometry_tables import shape_ids
 from sheets import sheet
-from source import catalogue
 
 STAGES_PER_CUP = 4
 GROUND_COLORS = "gry brn grn orn blu red yel".split()
@@ -36,6 +35,7 @@ class Map:
 class Boss:
     skin: str
     map: Map
+    shapes: str = "pike"
     kind: str = "rightRotate"
     fickle: bool = False
     walls: str = None
@@ -74,7 +74,7 @@ def map_list(arena):
 def boss_patterns(arena):
     """A boss's id is the number of its cup."""
     rows = (
-        [number, boss.skin, "boss_axe", boss.kind, int(boss.fickle), shape_ids(catalogue.BOSSES[boss.skin][1]),
+        [number, boss.skin, "boss_axe", boss.kind, int(boss.fickle), shape_ids(boss.shapes),
          shape_ids(arena.SPEARS), WALLS[boss.walls]]
         for number, boss in enumerate(cup.boss for cup in arena.CUPS)
     )
@@ -92,6 +92,7 @@ def pattern_rows(first_level, pool, rules, spears, extra_opponents):
     def gather(field):
         return unique(word for cup in pool.values() for word in getattr(cup, field).split())
 
+    bosses = rules.get("bosses", list(pool))
     rows = [cells(kind=weight) for weight in zip(AI_KINDS, rules["kinds"])]
     rows[0] |= cells(
         skins=[gather("gang")],
@@ -99,8 +100,8 @@ def pattern_rows(first_level, pool, rules, spears, extra_opponents):
         shapes=[shape_ids(" ".join(gather("shapes")))],
         spears=[shape_ids(spears)],
         maps=[[cup.map.key for cup in pool.values()]],
-        bosses=[list(pool)],
-        boss_maps=[unique(cup.boss.map.key for cup in pool.values())],
+        bosses=[bosses],
+        boss_maps=[unique(pool[number].boss.map.key for number in bosses)],
         opponents=[count + extra_opponents for count in rules["opponents"]],
         gimmicks=[*rules["bumpers"], *rules["vaults"]],
         fickle=[1, rules["fickle"]],

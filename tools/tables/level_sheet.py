@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from geometry_tables import shape_ids
-from player_sheets import player_stats
+from player_sheets import platform_player_stats
 from sheets import interpolate, require, sheet
 from source import balance, catalogue
 
@@ -128,7 +128,7 @@ class LevelRow:
         return {"skin": self.area.gang, **balance.ROLES[name]}
 
     def put_opponent(self, slot, role, strength, turn):
-        player = player_stats(interpolate(balance.EXPECTED_PLAYER_LEVEL, self.index))
+        player = platform_player_stats(interpolate(balance.EXPECTED_PLAYER_LEVEL, self.index))
         shapes = shape_ids(role["shapes"])
         self.put(
             slot,

@@ -35,19 +35,24 @@ def player_stats(level):
     return {**stats, "level": level, "ink": round(stats["ink"])}
 
 
-def stat_table(columns, rush_factor=1):
-    levels = map(player_stats, range(1, balance.PLAYER_LEVELS + 1))
+def platform_player_stats(level):
+    stats = player_stats(level)
+    return {**stats, **{name: stats[name] * balance.PLATFORM_PUSH for name in ("power", "critical")}}
+
+
+def stat_table(columns, stats_at, rush_factor=1):
+    levels = map(stats_at, range(1, balance.PLAYER_LEVELS + 1))
     levels = ({**stats, "rush": stats["rush"] * rush_factor} for stats in levels)
     return {"level_def": sheet(columns, ([stats[column] for column in columns] for stats in levels))}
 
 
 def arena_stats(joystick):
     columns = "level ink power critical spin recover rush offline".split()
-    return stat_table(columns, 1 if joystick else balance.DRAW_ONLY_RUSH)
+    return stat_table(columns, player_stats, 1 if joystick else balance.DRAW_ONLY_RUSH)
 
 
 def platform_stats():
-    return stat_table("level ink power critical spin recover move gauge rush offline".split())
+    return stat_table("level ink power critical spin recover move gauge rush offline".split(), platform_player_stats)
 
 
 def shop_cells(won_by):

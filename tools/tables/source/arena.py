@@ -8,49 +8,53 @@ BOSS_STRENGTH = 1.0
 # A player who can steer faces this many more opponents on each stage.
 JOYSTICK_EXTRA_OPPONENTS = 1
 
-SUNSET = Map("ground_A_boss_01_m", sky="orn", sea="blu", strength=0.8, key="boss_sunset")
-CLOUDS = Map("ground_E_boss_01_m", sky="pnk", sea="wht", strength=0.9, key="boss_clouds")
-LAVA = Map("ground_C_boss_01_m", sky="ppl", sea="red", strength=1.0, key="boss_lava")
+# A boss is twice the size, so one with a long tip on either side cannot be reached at all and the fight never ends:
+# give them shapes with an open side. A thrusting boss is open on three sides and needs the lava's strength.
+SUNSET = Map("ground_A_boss_01_m", sky="orn", sea="blu", strength=0.92, key="boss_sunset")
+CLOUDS = Map("ground_E_boss_01_m", sky="pnk", sea="wht", strength=1.0, key="boss_clouds")
+LAVA = Map("ground_C_boss_01_m", sky="ppl", sea="red", strength=1.52, key="boss_lava")
 
 SPEARS = "pike harpoon halberd corkscrew javelin"
 
 # opponents, bumpers and vaults are (least, most). kinds are the odds of spinning right, spinning left and thrusting,
 # and fickle is the percentage of opponents that swap weapons while they fight.
 CUPS = [
-    Cup(Map("ground_A_01_cheker01_m", sky="blu", sea="blu", strength=0.55),
+    Cup(Map("ground_A_01_cheker01_m", sky="blu", sea="blu", strength=0.62),
         gang="stickman_red", shapes="bar baton crescent", opponents=(1, 1), kinds=(100, 0, 0),
-        boss=Boss("king", SUNSET)),
-    Cup(Map("ground_A_03_cheker01_m", sky="blu", sea="blu", strength=0.55),
+        boss=Boss("king", SUNSET, "anchor")),
+    Cup(Map("ground_A_03_cheker01_m", sky="blu", sea="blu", strength=0.72),
         gang="pc_003_red", shapes="bar staff wave vee", opponents=(1, 2), kinds=(60, 40, 0),
-        boss=Boss("afro", SUNSET, kind="leftRotate")),
-    Cup(Map("ground_E_02_dot01_m", sky="pnk", sea="grn", strength=0.58),
+        boss=Boss("afro", SUNSET, "spiral", kind="leftRotate")),
+    Cup(Map("ground_E_02_dot01_m", sky="pnk", sea="grn", strength=0.77),
         gang="red_hunter", shapes="bow hook crescent", opponents=(2, 3), kinds=(40, 30, 30), bumpers=(1, 1),
-        vaults=(0, 1), boss=Boss("jedi", SUNSET, kind="spear", walls="end-walls")),
-    Cup(Map("ground_C_06_stripe01_m", sky="orn", sea="blu", strength=0.6),
+        vaults=(0, 1), boss=Boss("jedi", LAVA, kind="spear", walls="end-walls")),
+    Cup(Map("ground_C_06_stripe01_m", sky="orn", sea="blu", strength=0.76),
         gang="red_bandit", shapes="scythe crescent hook", opponents=(2, 4), kinds=(45, 45, 10), fickle=10,
-        vaults=(1, 2), boss=Boss("pharaoh", CLOUDS, walls="side-walls")),
-    Cup(Map("ground_A_04_ring01_m", sky="blu", sea="wht", strength=0.6),
+        vaults=(1, 2), boss=Boss("pharaoh", CLOUDS, "scythe", kind="leftRotate", walls="side-walls")),
+    Cup(Map("ground_A_04_ring01_m", sky="blu", sea="wht", strength=0.78),
         gang="red_skier", shapes="zigzag bolt staff", opponents=(3, 4), kinds=(25, 25, 50), fickle=10, bumpers=(1, 2),
-        boss=Boss("yeti", CLOUDS, kind="leftRotate", walls="end-walls")),
-    Cup(Map("ground_H_05_dot01_l", sky="pnk", sea="wht", strength=0.6),
+        boss=Boss("yeti", CLOUDS, "anchor spiral", fickle=True, walls="end-walls")),
+    Cup(Map("ground_H_05_dot01_l", sky="pnk", sea="wht", strength=0.79),
         gang="red_imp", shapes="horseshoe spiral wave", opponents=(3, 5), kinds=(40, 40, 20), fickle=25, bumpers=(0, 1),
-        vaults=(1, 1), boss=Boss("demon", CLOUDS, fickle=True)),
-    Cup(Map("ground_B_06_ring01_l", sky="ppl", sea="blu", strength=0.62),
+        vaults=(1, 1), boss=Boss("demon", CLOUDS, "halberd vee", fickle=True)),
+    Cup(Map("ground_B_06_ring01_l", sky="ppl", sea="blu", strength=0.78),
         gang="pc_003_red red_bandit", weapons="sf_red thorn_red", shapes="propeller crank zigzag bolt",
         opponents=(4, 5), kinds=(50, 50, 0), fickle=50, bumpers=(2, 3),
-        boss=Boss("afro", CLOUDS, fickle=True, walls="side-walls")),
-    Cup(Map("ground_G_02_stripe01_l", sky="orn", sea="grn", strength=0.62),
+        boss=Boss("afro", SUNSET, "spiral corkscrew vee", fickle=True, walls="side-walls")),
+    Cup(Map("ground_G_02_stripe01_l", sky="orn", sea="grn", strength=0.75),
         gang="red_hunter stickman_red", weapons="sf_red thorn_red", shapes="anchor bow double_hook",
         opponents=(4, 6), kinds=(20, 20, 60), fickle=25, bumpers=(0, 2), vaults=(0, 2),
         boss=Boss("king", LAVA, kind="spear", fickle=True, walls="end-walls")),
-    Cup(Map("ground_I_04_cheker01_l", sky="ppl", sea="wht", strength=0.64),
+    Cup(Map("ground_I_04_cheker01_l", sky="ppl", sea="wht", strength=0.74),
         gang="red_skier pc_003_red", weapons="thorn_red", shapes="staff scythe propeller vee", opponents=(5, 7),
         kinds=(35, 35, 30), fickle=40, bumpers=(1, 2), vaults=(1, 2),
-        boss=Boss("yeti", LAVA, fickle=True, walls="side-walls")),
-    Cup(Map("ground_A_00_ring01_m", sky="ppl", sea="red", strength=0.66),
+        boss=Boss("yeti", CLOUDS, "anchor vee hook", fickle=True, walls="side-walls")),
+    Cup(Map("ground_A_00_ring01_m", sky="ppl", sea="red", strength=0.81),
         gang="red_imp red_bandit", weapons="thorn_red", shapes="scythe double_hook anchor spiral crank",
         opponents=(5, 7), kinds=(35, 35, 30), fickle=60, bumpers=(1, 3), vaults=(0, 1),
-        boss=Boss("demon", LAVA, kind="leftRotate", fickle=True)),
+        boss=Boss("demon", LAVA, kind="spear", fickle=True)),
 ]
 
-ENDLESS = dict(opponents=(3, 7), kinds=(35, 35, 30), fickle=40, bumpers=(0, 2), vaults=(0, 2))
+# Here a boss may meet any boss's map, so the thrusting ones and their lava stay out.
+ENDLESS = dict(opponents=(3, 6), kinds=(35, 35, 30), fickle=40, bumpers=(0, 2), vaults=(0, 2),
+               bosses=[number for number, cup in enumerate(CUPS) if cup.boss.map is not LAVA])

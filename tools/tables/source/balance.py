@@ -10,7 +10,7 @@ ECONOMY = {
     "breakBonusCoin": 2,
     "extraCoin": 250,
     # Level 2 costs the price, and each further level adds to it.
-    "totalLevelPrice": 200, "totalLevelAddPrice": 40,
+    "totalLevelPrice": 200, "totalLevelAddPrice": 50,
     "inkLevelPrice": 120, "inkLevelAddPrice": 40,
     "speedLevelPrice": 150, "speedLevelAddPrice": 50,
     "powerLevelPrice": 150, "powerLevelAddPrice": 50,
@@ -58,6 +58,9 @@ PLAYER = {
 }
 # Without a joystick the player cannot step back from the rim, so the arena's draw-only table rushes harder.
 DRAW_ONLY_RUSH = 1.15
+# Scales both powers of everybody in the platform mode, where fighters also go down and are then thrown far. The less it
+# is, the more hits a fight takes.
+PLATFORM_PUSH = 0.6
 # Below 1, the early levels give more than the late ones.
 GROWTH_EXPONENT = 0.8
 
@@ -65,8 +68,8 @@ GROWTH_EXPONENT = 0.8
 #     the expected player's  x  DIFFICULTY  x  its role's strength  x  its level's tweak  /  crowd ** CROWD_EXPONENT
 # where the crowd is the number of opponents on its platform, less the allies' share.
 # Both curves are (level index, value), joined by straight lines.
-EXPECTED_PLAYER_LEVEL = [(0, 1), (10, 6), (25, 12), (49, 20)]
-DIFFICULTY = [(0, 0.45), (3, 0.6), (10, 0.72), (30, 0.8), (49, 0.88)]
+EXPECTED_PLAYER_LEVEL = [(0, 1), (10, 6), (25, 13), (49, 20)]
+DIFFICULTY = [(0, 0.45), (3, 0.64), (10, 0.84), (30, 0.9), (49, 0.95)]
 CROWD_EXPONENT = 0.4
 # What an ally is worth, in players.
 ALLY_WORTH = 0.4
@@ -83,6 +86,6 @@ ROLES = {
     "brute": dict(strength=1.3, spin=0.65, move=0.7, gauge=1.3, size=1.25, shapes="scythe anchor double_hook",
                   weapon="thorn_red"),
 }
-BOSS = dict(strength=1.3, spin=0.8, move=0.85, gauge=1.8, fickle=True, weapon="boss_axe")
+BOSS = dict(strength=1.1, spin=0.8, move=0.85, gauge=1.8, fickle=True, weapon="boss_axe")
 BOSS_SIZE = [(5, 1.5), (49, 2.0)]
-BOSS_DEFENCE = [(5, 1.0), (49, 3.0)]
+BOSS_DEFENCE = [(5, 1.0), (49, 1.8)]

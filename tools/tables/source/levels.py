@@ -41,14 +41,16 @@ AREAS = [
         Level("heart m: 2 juggler", "star l: juggler, 4 runt | vault@0", color="orn"),
         Mowing("fish"),
         Level("circle l: 10 runt | bumper@1 bumper@4", allies=1, color="grn", sea="grn", key=True),
-        Level("eight m: 2 grunt", "five l: 2 juggler, 2 lancer | vault@3", "circle m: boss", sky="orn", key=True),
+        Level("eight m: 2 grunt", "five l: 2 juggler, 2 lancer | vault@3", "circle m: boss", sky="orn", key=True,
+              tweak=0.82),
     ]),
     Area("glacier", style="glacier", color="blu", gang="red_skier", boss="yeti", levels=[
         Level("hexagon s: lancer", "hexagon m: 3 lancer | bumper@2", "hexagon l: 3 lancer, 2 runt"),
         Level("star m: 2 brute", "dsquare l: 2 grunt, 4 runt | bumper@0 vault@5", key=True),
         Level("triangle l: brute, 4 grunt | vault@1", "circle l: 3 juggler, 4 runt | side-walls", allies=2),
         Mowing("smiley"),
-        Level("five m: 4 runt", "eight l: 2 brute, 2 grunt | bumper@4", "hexagon l: boss, 2 brute", allies=1, key=True),
+        Level("five m: 4 runt", "eight l: 2 brute, 2 grunt | bumper@4", "hexagon l: boss, 2 brute", allies=1, key=True,
+              tweak=0.95),
     ]),
     Area("lava field", style="volcano", color="red", gang="red_imp", boss="demon", levels=[
         Level("triangle s: juggler", "star l: 5 runt | bumper@0 bumper@2"),
@@ -69,7 +71,8 @@ AREAS = [
         Mowing("butterfly"),
         Level("eight l: 6 runt | bumper@0 bumper@4", "triangle l: brute, 2 lancer, 2 grunt", key=True),
         Level("circle l: 3 brute, 4 lancer | end-walls", "five l: 8 grunt | vault@1 bumper@2", allies=2),
-        Level("star m: 3 juggler", "dsquare l: 4 lancer | vault@0", "hexagon s: boss | side-walls", key=True),
+        Level("star m: 3 juggler", "dsquare l: 4 lancer | vault@0", "hexagon m: boss | side-walls", key=True,
+              tweak=0.85),
     ]),
     Area("pyramids", style="desert", color="yel", gang="red_bandit", boss="pharaoh", loop=True, levels=[
         Level("triangle s: lancer", "triangle m: 2 brute", "triangle l: 3 lancer, 2 runt | vault@0 vault@2"),
@@ -80,7 +83,8 @@ AREAS = [
     ]),
     Area("ash throne", style="volcano", color="gry", gang="red_imp", boss="demon", loop=True, levels=[
         Level("star s: juggler", "eight l: 2 brute, 3 runt | bumper@2", "heart l: 2 juggler, 2 lancer"),
-        Level("circle l: 2 brute, 4 juggler, 4 runt | bumper@0 bumper@3", "hexagon m: 3 brute", allies=2, key=True),
+        Level("circle l: 2 brute, 4 juggler, 4 runt | bumper@0 bumper@3", "hexagon m: 3 brute", allies=2, key=True,
+              tweak=0.93),
         Mowing("crown"),
         Level("square s: 2 lancer | side-walls", "five m: brute, 2 juggler", "dsquare l: 4 grunt, 3 runt | vault@1"),
         Level("triangle m: 3 runt", "star l: 2 brute, 2 lancer", "hexagon l: 6 juggler | vault@2 bumper@5",
