@@ -21,6 +21,22 @@ constexpr Color kIron = Color::Hex(0x6a5cc0);
 constexpr Color kBrass = Color::Hex(0xffc23d);
 constexpr Color kCanopy = Color::Hex(0xf2434f);
 
+// In the air the balloons drift aside with the cage, which would otherwise hang between the camera and the opponents.
+class Drift : public Component {
+ public:
+  Vec3 restPosition{0};
+
+  auto Authored() { return std::tie(restPosition); }
+
+ private:
+  static constexpr Vec3 kFullDrift{-1.8f, 0, -0.3f};
+
+  void OnLateUpdate() override {
+    const float share = InverseLerp(Prison::PrisonYLoseLow, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
+    GetNode().SetLocalPosition(restPosition + kFullDrift * share);
+  }
+};
+
 MeshPtr CageFloor() {
   MeshBuilder b;
   b.Segments(20).Paint(kIron).Lathe({{0, -0.3f}, {0.35f, -0.18f}, {0.56f, -0.03f}});
@@ -61,7 +77,7 @@ void BuildCage(Node& cage) {
 
 // It grows from the tip of its tail, at the picture's bottom-left.
 void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
-  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.15f, 1.05f, -0.65f});
+  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.42f, 0.85f, -0.65f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
   balloon.AddChild("picture")
@@ -88,8 +104,9 @@ void BuildRescue(Node& rescue) {
   rescue.Add<GirlInPrison>();
   Node& prison = rescue.AddChild("Prison").SetLocalPosition({0, Prison::PrisonYMid, 0});
   prison.Add<Prison>();
-  prison.AddChild("ModelPoint").SetLocalPosition({0, kFloorTop, 0});
+  prison.AddChild("ModelPoint").SetLocalPosition(kUp * kFloorTop);
   BuildCage(prison.AddChild("PrisonModel"));
+  for (Node* part : prison.Children()) part->Add<Drift>().restPosition = part->LocalPosition();
   BuildPrisoner(rescue.AddChild("PrisonGirl"));
 }
 

@@ -10,31 +10,37 @@ namespace {
 
 constexpr float kWorldPerUnit = 0.014f;
 
+// A boss's plate rises with its head but does not grow with it.
+class Unscaled : public Component {
+  void OnLateUpdate() override { GetNode().SetLocalScale(Vec3{kWorldPerUnit} / GetNode().Parent()->LocalScale()); }
+};
+
 Ui AddPanel(Node& fighter, std::string name, Vec2 size, float height) {
   Ui panel = Ui::World(fighter, std::move(name), size, kWorldPerUnit);
   panel.GetNode().SetLocalPosition({0, height, 0});
-  return panel.With<Layer::Game::UI::BillboardLateUpdate>().Hidden();
+  return panel.With<Layer::Game::UI::BillboardLateUpdate>().With<Unscaled>().Hidden();
 }
 
 // A pointer, under a word if there is one.
-void AddLabel(Ui plate, std::string name, std::string word, Color color) {
+void AddLabel(Ui plate, std::string name, Color color, std::string word = "", float wordSize = 0) {
   Ui label = plate.Child(std::move(name)).Hidden();
   label.Child("Pointer", Anchor::kCenter, {0, 10}, {20, 16}).Picture("fighters/pointer", color);
-  if (!word.empty()) label.Child("Word", Anchor::kCenter, {0, 30}, {80, 30}).Label(std::move(word), 21);
+  if (!word.empty())
+    label.Child("Word", Anchor::kCenter, {0, 19 + wordSize / 2}, {80, 30}).Label(std::move(word), wordSize);
 }
 
 }  // namespace
 
 void AddNamePlate(Node& fighter) {
-  Ui plate = AddPanel(fighter, "ActorNamePlate", {80, 90}, 1.46f).With<Layer::Game::Actor::ActorNamePlate>();
-  AddLabel(plate, "PC", "YOU", Theme::kPlayer);
-  AddLabel(plate, "Friend", "ALLY", Theme::kGo);
-  AddLabel(plate, "Boss", "BOSS", Theme::kOpponent);
-  AddLabel(plate, "NPC", "", Theme::kOpponent);
+  Ui plate = AddPanel(fighter, "ActorNamePlate", {80, 90}, 1.28f).With<Layer::Game::Actor::ActorNamePlate>();
+  AddLabel(plate, "PC", Theme::kPlayer, "YOU", 20);
+  AddLabel(plate, "Friend", Theme::kGo, "ALLY", 14);
+  AddLabel(plate, "Boss", Theme::kOpponent, "BOSS", 22);
+  AddLabel(plate, "NPC", Theme::kOpponent);
 }
 
 void AddDownGauge(Node& fighter, Color fill) {
-  MakeBar(AddPanel(fighter, "HeadUI", {40, 11}, 1.4f).Child("Slider"), fill, 1);
+  MakeBar(AddPanel(fighter, "HeadUI", {40, 11}, 1.32f).Child("Slider"), fill, 1);
 }
 
 }  // namespace App::Content

@@ -3,6 +3,7 @@
 #include "content/effects/BattleEffects.h"
 #include "content/effects/Rescue.h"
 #include "content/fighters/Actors.h"
+#include "content/world/BossFraming.h"
 #include "content/world/Maps.h"
 #include "content/world/MowingField.h"
 #include "engine/render/Camera.h"
@@ -24,15 +25,16 @@ struct Framing {
   float pitch = 0;
   float distance = 0;
   float fieldOfView = 50;
+  BossFraming::Allowance forBoss{};
 };
 
 // Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
-constexpr Framing kFight{{0, 0, 0.2f}, 36, 13.5f, 39.9f};
+constexpr Framing kFight{{0, 0, 0.7f}, 34, 11.9f, 54};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
 constexpr Framing kWinBesideCage{{0.3f, 0.85f, 0}, 12, 6};
-constexpr Framing kDance{{0, 0.85f, 0}, 12, 6};
-// These are flown and aimed by the events.
-constexpr Framing kFree{};
+constexpr Framing kDance{{0, 0.85f, 0}, 12, 6, 50, {.shift = {0, 1.1f, -2.8f}}};
+// These are flown and aimed by the events. A close-up has little room to back away: the player stands behind it.
+constexpr Framing kFree{.forBoss = {.shift = {0, 0.6f, -0.55f}, .widening = 0.55f}};
 constexpr Framing kKnockOut{.fieldOfView = 34};
 
 Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
@@ -45,7 +47,10 @@ Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
 }
 
 void AddView(Node& env, std::string name, const Framing& framing) {
-  AddCamera(env.AddChild(std::move(name)).SetActive(false), "Camera", framing);
+  Node& camera = AddCamera(env.AddChild(std::move(name)).SetActive(false), "Camera", framing);
+  auto& bossFraming = camera.Add<BossFraming>();
+  bossFraming.restPosition = camera.LocalPosition();
+  bossFraming.allowance = framing.forBoss;
 }
 
 // Gives "GameEnv", for the mode's own views.

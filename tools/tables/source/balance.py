@@ -34,7 +34,7 @@ ECONOMY = {
     ],
     "boosterSpawnStartLevel": 4,
     "gimmickSpawnStartLevel": 8,
-    "fov": [39.9],
+    "fov": [54],
 }
 
 # The nine chests hold these and the best prize, which is coins too once every chest skin is owned.
