@@ -62,25 +62,29 @@ Clip Ready() {
   return Cycle(1, {low, high.Hips(0.015f, -0.005f, 0.025f), low, high.Hips(-0.015f, -0.005f, -0.02f)});
 }
 
-// A stamp, a roar for as long as the camera shakes, and some beating of the chest.
+// A stamp, a roar for as long as the camera shakes, and some beating of the chest. That camera is close and low, so
+// the boss squats a step back from it to keep its face in the picture.
 Clip Taunt() {
-  const Stance rearing = kFlexing.Hips(-0.05f, 0).Chest(-8, 0, 14).RightFoot(0.24f, 0.2f, 0.08f).LeftFoot(0.1f, 0, 0);
-  const Stance stamp = kCrouched.Feet(0.18f).Hands(0.2f, 0.4f, 0.16f).Eyes(0.5f);
-  const Stance roar = kFlexing.Chest(-14, 0, 0).Hands(0.36f, 0.66f, 0).Stretch(1.08f).Eyes(1.15f).Wind(30);
-  const Stance beat = kFlexing.Chest(-8, 12, 0).RightHand(0.04f, 0.5f, 0.15f).LeftHand(0.3f, 0.56f, 0.16f).Wind(10);
-  return Repeating(2.6f, {{0, kFlexing},
+  constexpr float kBack = -0.24f;
+  const Stance squat = kFlexing.Hips(0, -0.12f, kBack).Chest(4, 0, 0).Head(0, 0, 0).Feet(0.2f, 0, kBack).Stretch(0.95f);
+  const Stance rearing =
+      squat.Hips(-0.05f, -0.05f, kBack).Chest(0, 0, 12).RightFoot(0.26f, 0.18f, kBack).LeftFoot(0.14f, 0, kBack);
+  const Stance stamp = squat.Hips(0, -0.17f, kBack).Chest(18, 0, 0).Hands(0.2f, 0.4f, 0.16f).Stretch(0.9f).Eyes(0.5f);
+  const Stance roar = squat.Hands(0.36f, 0.66f, 0).Stretch(1).Eyes(1.15f).Wind(30);
+  const Stance beat = squat.Chest(0, 12, 0).RightHand(0.06f, 0.5f, 0.19f).LeftHand(0.3f, 0.56f, 0.16f).Wind(10);
+  return Repeating(2.6f, {{0, squat},
                           {0.24f, rearing},
                           {0.4f, stamp},
-                          {0.62f, roar.Head(-8, 0, 0)},
-                          {0.8f, roar.Head(-6, 14, 5)},
-                          {0.98f, roar.Head(-6, -14, -5)},
-                          {1.16f, roar.Head(-6, 10, 4)},
+                          {0.62f, roar},
+                          {0.8f, roar.Head(0, 14, 5)},
+                          {0.98f, roar.Head(0, -14, -5)},
+                          {1.16f, roar.Head(0, 10, 4)},
                           {1.4f, beat},
                           {1.56f, beat.Mirrored()},
                           {1.72f, beat},
                           {1.88f, beat.Mirrored()},
                           {2.04f, beat},
-                          {2.3f, kFlexing.Hips(0, -0.08f)}});
+                          {2.3f, squat.Hips(0, -0.15f, kBack)}});
 }
 
 Clip LevelUp() {

@@ -91,7 +91,8 @@ Figure Viking() {
   BeadEyes(f);
   Nose(f, kTan, 0.036f);
   Band(f.head.Paint(kIron, kSteel).Segments(14), 28, 90);
-  Band(f.head.Paint(kGold), 16, 30, 0.228f);
+  Zone(f.head.Paint(kGold), 16, 32, 0.224f);
+  Nape(f, kOrange);
   f.head.Mirrored([&] {
     f.head.Paint(kStraw, kSnow)
         .Segments(6)

@@ -122,6 +122,10 @@ void Hair(Figure& f, Color color) {
   });
 }
 
+void Nape(Figure& f, Color color) {
+  f.head.Group([&] { Zone(f.head.Paint(color).Segments(12).At(kZero, {-102, 0, 0}), 22, 90, 0.21f); });
+}
+
 void Belt(Figure& f, Color strap, std::optional<Color> buckle) {
   f.OnTorso([&](MeshBuilder& b) {
     Zone(b.Paint(strap).Segments(12), -28, -13, kBall * 1.06f);

@@ -25,6 +25,8 @@ void Nose(Figure& f, Color color, float radius = 0.032f);
 void FacePatch(Figure& f, Color skin);
 // Covers the top and back of the head and leaves the brow free.
 void Hair(Figure& f, Color color);
+// The hair that shows at the back, below a hat.
+void Nape(Figure& f, Color color);
 
 void Belt(Figure& f, Color strap, std::optional<Color> buckle = Paints::kGold);
 void Bib(Figure& f, Color color);

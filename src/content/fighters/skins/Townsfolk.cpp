@@ -18,6 +18,7 @@ Figure Chef() {
   Figure f({.head = kPeach, .shirt = kSnow, .trousers = kNavy, .shoes = kCoal, .girth = 1.2f});
   BeadEyes(f);
   Nose(f, kTan);
+  Nape(f, kBark);
   f.head.Mirrored([&] {
     f.head.Paint(kBark).Segments(5).Tube(
         Arc({0.012f, -0.07f, 0.19f}, {0.1f, -0.12f, 0.19f}, {0.135f, -0.04f, 0.17f}, 5), 0.03f, 0.008f);
