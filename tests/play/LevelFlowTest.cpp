@@ -42,6 +42,17 @@ TEST_F(LevelFlow, TheIntroFliesOverAChainOrUpToALoneBoss) {
   EXPECT_TRUE(Layer().World().VSCameraTransform().IsActiveInHierarchy());
 }
 
+TEST_F(LevelFlow, WaitingOpponentsFaceThePlayerOnEveryPlatformAndInTheArena) {
+  for (const Setting& setting : {Setting{.save = At(kTwoPlatforms)}, Setting{.services = Arena(), .save = At(1)}}) {
+    Start(setting);
+    Press("StartButton");
+    Until(STATE::PLAY_WAIT);
+    for (const auto& npc : Layer().World().Actors().npcs) {
+      EXPECT_NEAR(npc->TransformForRotation().Forward().z, npc->isFriendly ? 1 : -1, 1e-3) << setting.services;
+    }
+  }
+}
+
 TEST_F(LevelFlow, ALossOnALaterPlatformPaysItsKillsAndTheRetryBeginsAtTheFirst) {
   Start({.save = At(kTwoPlatforms, {{"Coin", 0}})});
   BeginFight();

@@ -27,8 +27,8 @@ void MakeCell(Ui cell) {
 }
 
 void MakePin(Ui pin) {
-  const Ui avatar = pin.Group().Child("Avatar", {104, 126}).Pivot(Anchor::kBottom).Picture("battle/pin");
-  avatar.Child("AvatarImage", Anchor::kTop, {0, -51}, Vec2{78}).Picture();
+  const Ui avatar = pin.Group().Child("Avatar", {116, 140}).Pivot(Anchor::kBottom).Picture("battle/pin");
+  avatar.Child("AvatarImage", Anchor::kTop, {0, -57}, Vec2{98}).Picture();
 }
 
 void MakeAreaStrip(Ui strip) {
@@ -45,13 +45,12 @@ void MakeAreaStrip(Ui strip) {
 }
 
 void MakeNewAreaCard(Ui pop) {
-  MakeSunburst(pop.Child("Rays", Anchor::kCenter, {0, 30}, Vec2{1300}), Theme::kCoin);
-  const Ui frame = MakePanel(pop.Child("AreaImage", Anchor::kCenter, {0, 20}, {680, 698}));
-  const Ui sky = frame.Child("AreaImageInner").Inset(30, 48, 30, 30).Round(Color::Hex(0xbfe2ff), 40);
-  sky.Child("Image").Picture();
+  MakeSunburst(pop.Child("Rays", Anchor::kCenter, {0, 30}, Vec2{1700}), Color::Hex(0x9fd8ff));
+  const Ui frame = pop.Child("AreaImage", Anchor::kCenter, {0, 20}, Vec2{780}).Round(Theme::kInk);
+  frame.Child("AreaImageInner").Inset(12).Round(Theme::kCoin).Child("Image").Inset(14).Picture();
   MakeTwinkles(frame.Child("Twinkles"));
-  MakeRibbon(pop.Child("Title", Anchor::kCenter, {0, 520}, {900, 184}), Theme::kPurpleSwatch, "NEW AREA!");
-  MakeTextButton(pop.Child("Button", Anchor::kCenter, {0, -470}, {560, 170}), Theme::kGreenSwatch, "LET'S GO");
+  MakeRibbon(pop.Child("Title", Anchor::kCenter, {0, 550}, {900, 184}), Theme::kPurpleSwatch, "NEW AREA!");
+  MakeTextButton(pop.Child("Button", Anchor::kCenter, {0, -520}, {560, 170}), Theme::kGreenSwatch, "LET'S GO");
 }
 
 }  // namespace
@@ -82,10 +81,7 @@ void AddNewAreaPopup(Ui size) {
   const Ui popup = size.Child("GameEndNewArea");
   popup.Add<Rules::GameEndNewArea>().FieldIconSps = AreaIcons();
   CoverScreen(popup.Child("InputHider")).TakeHits().Hidden();
-  CoverScreen(popup.Child("BG"))
-      .Solid(kWhite)
-      .Gradient(Color::Hex(0x3a2bb0, 0.97f), Theme::kNight.WithAlpha(0.9f))
-      .Group(0);
+  CoverScreen(popup.Child("BG")).Solid(kWhite).Gradient(Color::Hex(0x2f6bf0), Color::Hex(0x3a2bb0)).Group(0);
   const Ui pop = popup.Child("Pop").Group(0).Scale(0);
   pop.Get<CanvasGroup>().interactable = false;
   MakeNewAreaCard(pop);

@@ -16,7 +16,7 @@ constexpr float kCountInSeconds = 1.05f;
 constexpr Theme::TextStyle ShoutStyle(Color face, Color edge) { return {face, edge, 0.11f, 0.09f}; }
 
 Ui AddBanner(Ui size, std::string name) {
-  return size.Child(std::move(name), Anchor::kCenter, {0, 400}, {1000, 320})
+  return size.Child(std::move(name), Anchor::kCenter, {0, 560}, {1000, 320})
       .Rotate(6)
       .With<AnimCallbackEvent>()
       .Hidden();
@@ -55,13 +55,13 @@ Ui AddStreakBanner(Ui size, std::string name, const std::string& word, const The
                                    .Move("Word", {{kLeave - 0.08f, kZero}, {kCountInSeconds, kAway, InBack}}));
 }
 
-// A word in a comic-book blast.
+// A word in a comic-book blast. It keeps to the ground, since the loser is flying through the sky.
 void AddBurstBanner(Ui size, std::string name, const std::string& word) {
   constexpr float kSeconds = 1.25f;
-  const Ui banner = AddBanner(size, std::move(name)).Shift({0, 100}).Group();
+  const Ui banner = AddBanner(size, std::move(name)).Shift({0, -1150}).Group();
   AddRing(banner);
-  banner.Child("Burst", {1040, 640}).Backdrop("battle/burst");
-  banner.Child("Word").Inset(110, 0, 110, 0).Label(word, 170, ShoutStyle(kWhite, Theme::kRedSwatch.lip));
+  banner.Child("Burst", {900, 520}).Backdrop("battle/burst");
+  banner.Child("Word").Inset(170, 0, 170, 0).Label(word, 150, ShoutStyle(kWhite, Theme::kRedSwatch.lip));
   PlayWhenShown(
       banner, Slam(kSeconds)
                   .Grow("Burst", {{kImpactSeconds - 0.07f, 0}, {kImpactSeconds + 0.2f, 1, OutBack}, {kSeconds, 1.05f}})
@@ -90,7 +90,7 @@ void AddLoseBanner(Ui size) {
 
 // A ribbon under the counter, which stays while the weapon is drawn.
 Ui AddHeading(Ui size, std::string name, const std::string& text, const Theme::Swatch& swatch) {
-  const Ui heading = size.Child(std::move(name), Anchor::kTop, {0, -254}, {680, 140}).Hidden();
+  const Ui heading = size.Child(std::move(name), Anchor::kTop, {0, -244}, {620, 128}).Hidden();
   MakeRibbon(heading.Child("Ribbon"), swatch, text);
   return PlayWhenShown(heading, Clip{.seconds = 0.45f}
                                     .Scale("", {{0, {0, 0.7f, 1}}, {0.4f, kOne, OutBack}})
@@ -100,7 +100,7 @@ Ui AddHeading(Ui size, std::string name, const std::string& text, const Theme::S
 void AddBossHeading(Ui size) {
   const Ui ribbon = AddHeading(size, "PlatformBoss", "BOSS", Theme::kRedSwatch).At("Ribbon").Pulse(1.05f, 0.7f);
   for (float side : {-1.f, 1.f}) {
-    ribbon.Child("Skull", Anchor::kCenter, {side * 195, 6}, Vec2{88}).Rotate(-side * 12).Picture("ui/skull");
+    ribbon.Child("Skull", Anchor::kCenter, {side * 172, 6}, Vec2{88}).Rotate(-side * 12).Picture("ui/skull");
   }
 }
 
@@ -153,7 +153,7 @@ void AddBanners(Ui size) {
 
 void AddJudgeWords(Ui size) {
   for (const char* name : {"JudgeCanvas", "JudgeCanvasLevel"}) {
-    const Ui group = size.Child(name, Anchor::kBottom, {0, kDrawingPadTop + 10}, {900, 200});
+    const Ui group = size.Child(name, Anchor::kBottom, {0, kDrawingPadTop - 95}, {900, 200});
     AddJudgeWord(group, "Good", "Good!", Theme::kGreenSwatch);
     AddJudgeWord(group, "Nice", "Nice!", Theme::kBlueSwatch);
     AddJudgeWord(group, "Great", "Great!", Theme::kOrangeSwatch);

@@ -105,7 +105,7 @@ void MakeKeyWidget(Ui widget, float landedScale, float showSeconds) {
   const Ui stack = widget.Child("Stack", Anchor::kTopLeft, {206, -100}, {330, 104}).Round(Theme::kInk.WithAlpha(0.62f));
   float x = -96;
   for (const char* name : {"Key", "Key (1)", "Key (2)"}) {
-    stack.Child("Socket", Anchor::kCenter, {x, 0}, Vec2{kSlotSize * 0.85f}).Picture("ui/key", kBlack.WithAlpha(0.35f));
+    stack.Child("Socket", Anchor::kCenter, {x, 0}, Vec2{kSlotSize * 0.85f}).Picture("ui/key", kWhite.WithAlpha(0.25f));
     stack.Child(name, Anchor::kCenter, {x, 0}, Vec2{kSlotSize}).Picture("ui/key");
     x += 96;
   }

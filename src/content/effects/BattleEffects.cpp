@@ -9,6 +9,7 @@
 #include "effect/pool/ShockWaveEffect.h"
 #include "effect/pool/TrackCoinEffect.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshBuilder.h"
 #include "map/gimmick/GimmickEffect.h"
 
@@ -22,6 +23,34 @@ constexpr Color kSpark = Color::Hex(0xffe14d);
 constexpr Color kEmber = Color::Hex(0xff8a1f);
 // Turns an emitter's +y into the effect's +z, along which the victim is thrown.
 constexpr Vec3 kAlongTheBlow{90, 0, 0};
+
+// A brawl lands dozens of blows a second. A pool with a ration lets only some of them show off.
+class Ration : public Component {
+ public:
+  bool Take() {
+    if (Time::Now() < _nextAt) return false;
+    _nextAt = Time::Now() + intervalSeconds;
+    return true;
+  }
+
+  float intervalSeconds = 0;
+
+  auto Authored() { return std::tie(intervalSeconds); }
+
+ private:
+  float _nextAt = 0;
+};
+
+class Rationed : public Component {
+  void OnEnable() override { GetNode().Require("flourish").SetActive(GetNode().GetInParents<Ration>()->Take()); }
+};
+
+// The part of a pool's element that shows at most once in that time.
+Node& AddFlourish(Node& element, float intervalSeconds) {
+  element.Parent()->Add<Ration>().intervalSeconds = intervalSeconds;
+  element.Add<Rationed>();
+  return element.AddChild("flourish").SetActive(false);
+}
 
 // One picture that pops open and is gone.
 ParticleSettings Flash(std::string_view sprite, float size, float seconds) {
@@ -80,19 +109,20 @@ ParticleSettings Stars(int count, Shape shape, float speed, float seconds) {
           .order = 1};
 }
 
-// Small: a clash of two weapons sets off a dozen of these at once.
 void BuildHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.3f);
-  AddParticles(hit, "flash", Flash("effects/hit", 0.5f, 0.12f));
-  AddParticles(hit, "sparks", Sparks(3, 12, 0.1f, 0.24f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(AddFlourish(hit, 0.05f), "flash", Flash("effects/hit", 0.5f, 0.12f));
+  AddParticles(hit, "sparks", Sparks(2, 12, 0.09f, 0.2f)).SetLocalEuler(kAlongTheBlow);
 }
 
 void BuildCriticalHit(Node& pool) {
   Node& hit = AddPool<HitEffect>(pool, 0.6f);
-  AddParticles(hit, "flash", Flash("effects/critical", 1.15f, 0.2f));
-  AddParticles(hit, "ripple", Ripple(kWhite, 3, 0.36f));
-  AddParticles(hit, "sparks", Sparks(10, 20, 0.15f, 0.42f)).SetLocalEuler(kAlongTheBlow);
-  AddParticles(hit, "stars", Stars(4, Shape::Hemisphere, 8, 0.5f));
+  AddParticles(hit, "glint", Flash("effects/hit", 0.4f, 0.1f));
+  Node& flourish = AddFlourish(hit, 0.25f);
+  AddParticles(flourish, "flash", Flash("effects/critical", 0.95f, 0.17f));
+  AddParticles(flourish, "ripple", Ripple(kWhite, 3, 0.36f));
+  AddParticles(flourish, "sparks", Sparks(10, 20, 0.15f, 0.42f)).SetLocalEuler(kAlongTheBlow);
+  AddParticles(flourish, "stars", Stars(3, Shape::Hemisphere, 8, 0.45f));
 }
 
 // A level crescent that bows along +z, sharp at both horns.

@@ -6,7 +6,6 @@
 #include "content/fighters/FighterEffects.h"
 #include "content/fighters/FighterPlates.h"
 #include "content/fighters/Resources.h"
-#include "content/kit/Theme.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "foundation/scene/Layers.h"
@@ -61,7 +60,7 @@ void AddTemplates(Node& templates, const std::string& name, int sideLayer) {
   addFighter(name).template Add<AI_Target_MultiWeapon>();
   Node& swing = addFighter(name + "_swing");
   swing.Add<PtPAI_Target_MultiWeapon>();
-  AddDownGauge(swing, sideLayer == Layers::PcActorBodyOrWeapon ? Theme::kGo : Theme::kLevelUp);
+  AddDownGauge(swing, sideLayer == Layers::PcActorBodyOrWeapon);
 }
 
 }  // namespace

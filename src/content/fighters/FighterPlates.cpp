@@ -3,12 +3,14 @@
 #include "actor/controller/ActorNamePlate.h"
 #include "content/kit/Pieces.h"
 #include "content/kit/Ui.h"
+#include "engine/ui/Canvas.h"
 #include "ui/common/Billboards.h"
 
 namespace App::Content {
 namespace {
 
 constexpr float kWorldPerUnit = 0.014f;
+constexpr int kAboveOtherPlates = 3;
 
 // A boss's plate rises with its head but does not grow with it.
 class Unscaled : public Component {
@@ -39,8 +41,13 @@ void AddNamePlate(Node& fighter) {
   AddLabel(plate, "NPC", Theme::kOpponent);
 }
 
-void AddDownGauge(Node& fighter, Color fill) {
-  MakeBar(AddPanel(fighter, "HeadUI", {40, 11}, 1.32f).Child("Slider"), fill, 1);
+void AddDownGauge(Node& fighter, bool isPlayer) {
+  const Ui panel = AddPanel(fighter, "HeadUI", isPlayer ? Vec2{42, 12} : Vec2{28, 8}, 1.27f);
+  MakeBar(panel.Child("Slider"), isPlayer ? Theme::kGo : Theme::kLevelUp, 1);
+  if (!isPlayer) return;
+  // The name plate is gone by now, and allies wear the player's skin.
+  panel.Child("Pointer", Anchor::kCenter, {0, 21}, {30, 24}).Picture("fighters/pointer", Theme::kPlayer);
+  panel.Get<Canvas>().SetWorldSpace(kAboveOtherPlates);
 }
 
 }  // namespace App::Content

@@ -6,6 +6,6 @@
 namespace App::Content {
 
 void AddNamePlate(Node& fighter);
-void AddDownGauge(Node& fighter, Color fill);
+void AddDownGauge(Node& fighter, bool isPlayer);
 
 }  // namespace App::Content

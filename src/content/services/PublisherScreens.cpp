@@ -80,7 +80,7 @@ void BuildShareSheet(Node& root) {
 
 void BuildCrossPromotion(Node& root) {
   Ui canvas = Ui::Overlay(root, "Canvas", kPhoneCanvas, Order::kHome + 1).Hidden();
-  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kLeft, {48, 70}, {72, 80}), kBlueSwatch, FillTile);
+  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kLeft, {46, 0}, {72, 80}), kBlueSwatch, FillTile);
   tile.Get<Button>().OnClick.Add(Services::LocalPublisher::OpenPromotion);
   tile.Child("Mark", Anchor::kTopRight, {-6, -3}, {26, 16}).Round(kInk, 6).Child("Text").Label("AD", 9, kWhiteText);
   root.Add<MirelCrossPromoHelper>().canvas = canvas.GetNode();

@@ -29,13 +29,13 @@ struct Framing {
 };
 
 // Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
-constexpr Framing kFight{{0, 0, 0.7f}, 34, 11.9f, 54};
+constexpr Framing kFight{{0, 0, 0.7f}, 40, 12, 54};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
-constexpr Framing kWinBesideCage{{0.3f, 0.85f, 0}, 12, 6};
-constexpr Framing kDance{{0, 0.85f, 0}, 12, 6, 50, {.shift = {0, 1.1f, -2.8f}}};
+constexpr Framing kWinBesideCage{{0.25f, 1.15f, 0}, 12, 4.9f};
+constexpr Framing kDance{{0, 0.75f, 0}, 12, 5, 50, {.shift = {0, 1.2f, -3}}};
 // These are flown and aimed by the events. A close-up has little room to back away: the player stands behind it.
 constexpr Framing kFree{.forBoss = {.shift = {0, 0.6f, -0.55f}, .widening = 0.55f}};
-constexpr Framing kKnockOut{.fieldOfView = 34};
+constexpr Framing kKnockOut{.fieldOfView = 46};
 
 Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   const Quat rotation = Euler(framing.pitch, 0, 0);

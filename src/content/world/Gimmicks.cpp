@@ -1,11 +1,11 @@
 #include "content/world/Gimmicks.h"
 
 #include "content/effects/Coins.h"
+#include "content/kit/Theme.h"
 #include "content/world/Parts.h"
 #include "content/world/ground/GroundMarkers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
-#include "content/kit/Theme.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Outline.h"
 #include "foundation/scene/Layers.h"
@@ -14,6 +14,7 @@ namespace App::Content {
 namespace {
 
 constexpr Color kIron = Color::Hex(0x39456e);
+constexpr Color kSteel = Color::Hex(0x7583b3);
 constexpr Color kCapstone = Color::Hex(0xfff1dc);
 // Every collider is this tall, so that it meets a fighter of any size.
 constexpr float kReachHeight = 1.2f;
@@ -22,7 +23,7 @@ struct Paintwork {
   std::string_view suffix;
   uint32_t color;
 };
-constexpr Paintwork kPaintworks[] = {{"", 0x9b6bff},        {"_brown", 0xb8672f}, {"_green", 0x2fbf5a},
+constexpr Paintwork kPaintworks[] = {{"", 0x9b6bff},        {"_brown", 0xe0552b}, {"_green", 0x2fbf5a},
                                      {"_orange", 0xff8a1f}, {"_blue", 0x22a7f0},  {"_red", 0xff4f79},
                                      {"_yellow", 0xffbe0f}};
 
@@ -38,10 +39,10 @@ MeshPtr BumperMesh(Color color) {
 MeshPtr VaultMesh(Color color) {
   MeshBuilder b;
   b.Paint(kIron).Box({0, 0.04f, 0}, {0.58f, 0.08f, 0.52f});
-  b.Paint(color).RoundedBox({0, 0.42f, 0}, {0.72f, 0.7f, 0.64f}, 0.07f);
+  b.Paint(kSteel).RoundedBox({0, 0.42f, 0}, {0.72f, 0.7f, 0.64f}, 0.07f);
   // A door at the front and one at the back, since the camera circles.
   b.Radial(2, [&](int) {
-    b.Paint(Mix(color, kWhite, 0.6f)).Box({0, 0.42f, -0.32f}, {0.52f, 0.5f, 0.05f});
+    b.Paint(color).Box({0, 0.42f, -0.32f}, {0.52f, 0.5f, 0.05f});
     b.Paint(kIron).Segments(10).Cone({0, 0.42f, -0.345f}, {0, 0.42f, -0.37f}, 0.16f);
     b.Paint(Theme::kCoin).Glow(0.4f).At({0, 0.42f, -0.38f}).Plate(Outline::Star(4, 0.17f, 0.055f), 0.04f);
   });

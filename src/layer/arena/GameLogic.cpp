@@ -22,9 +22,12 @@ void GameLogic::SetStageIndexInfo(int cupIndex, int stageIndex, CupLooks current
 
 bool GameLogic::IsBoss() const { return _stageIndex >= GlobalModel::GetBossStageIndex(); }
 
+void GameLogic::TakeOpeningPoses() {
+  for (Actor::BaseCharController* fighter : _world->AllFighters()) fighter->AnimIdle();
+}
+
 void GameLogic::UpdateInit() {
   BattleLogic::UpdateInit();
-  for (Actor::BaseCharController* fighter : _world->AllFighters()) fighter->AnimIdle();
   _frontUI->BuyFriend(IsBoss());
   _frontScreen->SetActiveEnemyCount(true, IsBoss());
   _frontScreen->SetPlatformEnemyCount(_enemyCount, _enemyCount);

@@ -24,6 +24,7 @@ class GameLogic : public BattleLogic {
 
   void ShowJudge(int value) override { _frontScreen->ShowJudge(value); }
   void UpdateInit() override;
+  void TakeOpeningPoses() override;
   void UpdatePlayWait() override;
   void StartPlay() override;
   void Judge() override;

@@ -119,6 +119,7 @@ void BattleLogic::ResetFighters() {
     Fighters::AllowEffects(*fighter, false);
   }
   Player().AITarget()->callback_app = [this](int wid, const std::string& msg) { CallbackAI(wid, msg); };
+  TakeOpeningPoses();
   _pcHomeRunPosAnim.Stop();
   _npcHomeRunPosAnims.clear();
   _enemyCount = 0;
@@ -213,9 +214,10 @@ void BattleLogic::OverrideInputMode(eInputMode mode) {
 }
 
 void BattleLogic::ChooseInputMode() {
-  const eInputMode mode = _inputModeOverride ? *_inputModeOverride : GARemoteParamModel::IsDrawAndJoyStick() ? eInputMode::JoyStickAndDraw
-                          : GARemoteParamModel::IsJoyStickMode()  ? eInputMode::JoyStickOnly
-                                                                  : eInputMode::DrawOnly;
+  const eInputMode mode = _inputModeOverride                        ? *_inputModeOverride
+                          : GARemoteParamModel::IsDrawAndJoyStick() ? eInputMode::JoyStickAndDraw
+                          : GARemoteParamModel::IsJoyStickMode()    ? eInputMode::JoyStickOnly
+                                                                    : eInputMode::DrawOnly;
   _inputLogic.SetInputMode(mode);
   _frontUI->JoyPadTutorial(mode != eInputMode::DrawOnly);
   _frontUI->SetVisibleCtrUIBtnTutorial(mode == eInputMode::JoyStickAndDraw && _cupIndex <= 0 && _stageIndex <= 0);

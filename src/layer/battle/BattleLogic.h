@@ -45,6 +45,8 @@ class BattleLogic : public IBattle {
   virtual void ReadyExternals();
   virtual void ShowJudge(int value) = 0;
   virtual void UpdateInit();
+  // Called before the opponents are turned to the player, because the idle pose resets a fighter's facing.
+  virtual void TakeOpeningPoses() = 0;
   virtual void UpdatePlayWait() = 0;
   // The count-in banner has ended.
   virtual void StartPlay();

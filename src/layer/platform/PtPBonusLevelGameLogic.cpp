@@ -18,7 +18,6 @@ constexpr float kHamburgerAtShare = 0.75f;
 
 void PtPBonusLevelGameLogic::UpdateInit() {
   PtPBattleLogic::UpdateInit();
-  Player().AnimReady();
   _world->ChangeFriendCount(0, false);
   _world->SetActiveActorNamePlate(false, false, false);
   ShowHpSliders(false);

@@ -11,6 +11,7 @@ namespace App::Layer::Game {
 class PtPBonusLevelGameLogic : public PtPBattleLogic {
  private:
   void UpdateInit() override;
+  void TakeOpeningPoses() override { Player().AnimReady(); }
   void UpdatePlayWait() override;
   void StartPlay() override;
   void Judge() override;

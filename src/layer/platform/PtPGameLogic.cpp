@@ -36,10 +36,13 @@ std::vector<BaseCharController*> PtPGameLogic::Party() const {
   return party;
 }
 
-void PtPGameLogic::UpdateInit() {
-  PtPBattleLogic::UpdateInit();
+void PtPGameLogic::TakeOpeningPoses() {
   Player().AnimReady();
   for (NPCController* npc : _world->Actors().npcs) npc->platformIndex == 0 ? npc->AnimReady() : npc->AnimIdle();
+}
+
+void PtPGameLogic::UpdateInit() {
+  PtPBattleLogic::UpdateInit();
   _world->SetActiveActorNamePlate(true, true, false);
   ShowHpSliders(false);
   SetActiveWeaponIcon(true);

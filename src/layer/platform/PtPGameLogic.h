@@ -16,6 +16,7 @@ class PtPGameLogic : public PtPBattleLogic {
   std::vector<Actor::BaseCharController*> Party() const;
 
   void UpdateInit() override;
+  void TakeOpeningPoses() override;
   void UpdatePlayWait() override;
   void OpenPlatform();
   void StartPlay() override;
