@@ -65,7 +65,7 @@ void MakeAreaIcons() {
 
 void MakeMapIcons() {
   Studio studio("map", 256, OffscreenView::Background::AsInGame);
-  auto& map = SetUp<Map>(studio, Content::BuildArenaMap, 18, 27, -0.6f);
+  auto& map = SetUp<Map>(studio, Content::BuildArenaMap, 13.5f, 32, -0.8f);
   for (const Data::MapData& row : GlobalModel::MapModel().MapDataDef) {
     map.CreateGround(row.groundKey);
     map.CreateSky(row.skyKey);

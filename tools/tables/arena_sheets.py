@@ -26,7 +26,7 @@ class Map:
     key: str = None
 
     def __post_init__(self):
-        _, _, color_code, pattern, _ = self.ground.split("_")
+        color_code, pattern = self.ground.split("_")[2:4]
         self.color = "gry" if color_code == "boss" else GROUND_COLORS[int(color_code)]
         self.key = self.key or f"{self.sky}01_{self.color}01_{self.sea}01_{pattern}"
 

@@ -24,8 +24,6 @@ Ui MakeMedal(Ui ui);
 Ui MakePointingHand(Ui ui);
 // Stars that twinkle in turn around the node's rim.
 Ui MakeTwinkles(Ui ui);
-// Paper that bursts from the node's centre and flutters down, once each time the node is shown.
-Ui MakeConfetti(Ui ui);
 // "Level" and "LevelNext", each with a group and a "LevelCountText", lying on top of each other at height `y`.
 void AddLevelNumbers(Ui parent, float y, float fontSize);
 

@@ -42,8 +42,8 @@ void AddOrdinaryStage(Ui strip, int stage) {
 
 void AddBossStage(Ui strip, int stage) {
   const Ui marker = AddOnStrip(strip, GameEndWinUI::kMarkerNames[stage], StageX(stage), 100);
-  MakeMedal(marker.Child("wrap"));
-  marker.Child("Crown", Anchor::kTop, {-30, -4}, Vec2{48}).Rotate(28).Picture("ui/crown");
+  // The boss stands out of its frame, or it would be too small to tell.
+  MakeMedal(marker.Child("wrap")).At("Icon").Span({-0.1f, 0.04f}, {1.1f, 1.24f});
   const Ui cross = AddOnStrip(strip, GameEndWinUI::kClearIconNames[stage], StageX(stage), 100).Child("wrap");
   const auto addStroke = [&](std::string name, Vec2 start, float degrees) {
     cross.Child(std::move(name), Anchor::kCenter, start, {136, 32})

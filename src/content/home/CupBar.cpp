@@ -118,13 +118,17 @@ std::shared_ptr<const AnimatorGraph> MakeGraph() {
 
 }  // namespace
 
-Ui AddLevelTitle(Ui parent, std::string name, float y) {
+Ui AddLevelTitle(Ui parent, std::string name, float y, Vec2 size) {
   // Set small and shown enlarged, because the rules fix the size of the space between the word and the number.
-  return parent.Child(std::move(name), Anchor::kTop, {0, y}, {100, 22}).Scale(3).Label("", 15, Theme::kTitleText);
+  constexpr float kFontSize = 12, kLineHeight = 18;
+  const float scale = size.y / kLineHeight;
+  return parent.Child(std::move(name), Anchor::kTop, {0, y}, size / scale)
+      .Scale(scale)
+      .Label("", kFontSize, Theme::kTitleText);
 }
 
 void BuildCupBar(Ui root) {
-  AddLevelTitle(root, "StageIndexText", -27);
+  AddLevelTitle(root, "StageIndexText", -25, {132, 48});
   MakeBar(root.Child("Bar", Anchor::kBottom, {0, 24}, {kBarWidth, 14}), Theme::kGo);
   for (int stage = 1; stage <= kBossStage; ++stage) AddStageMark(root, stage);
   root.Add<Animator>().SetGraph(MakeGraph());

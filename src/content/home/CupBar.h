@@ -5,7 +5,7 @@
 namespace App::Content {
 
 // The text that either stage counter writes its level into.
-Ui AddLevelTitle(Ui parent, std::string name, float y);
+Ui AddLevelTitle(Ui parent, std::string name, float y, Vec2 size);
 
 // The arena's stage counter: the level's number over a bar through the cup's three stages and its boss.
 void BuildCupBar(Ui root);

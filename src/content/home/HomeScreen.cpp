@@ -62,8 +62,9 @@ void BuildHomeUI(Node& root) {
   const Ui canvas = Ui::Overlay(root, "Canvas", Theme::kPhoneCanvas, Theme::Order::kHome);
   const Ui area = MakeSafeArea(canvas.Child("HomeMainPanel").With<HomeMainPanel>().Child("SafeArea"));
   AddCorners(area);
-  AddLevelTitle(area, "PtpStageIndex", -108).Add<PtpLevelIndex>();
-  BuildCupBar(area.Child("StageIndex", Anchor::kTop, {0, -122}, {300, 104}));
+  AddLevelTitle(area, "PtpStageIndex", -108, {300, 66}).Add<PtpLevelIndex>();
+  // Its title is in the top row, which leaves room below the bar for a boss and its plate.
+  BuildCupBar(area.Child("StageIndex", Anchor::kTop, {0, -64}, {300, 104}));
   AddShopButton(area);
   AddStartButton(area);
   AddLevelUps(area);

@@ -10,5 +10,8 @@ namespace App::Content {
 Ui PlayWhenShown(Ui ui, Clip clip);
 // Springs up from nothing each time the node is shown.
 Ui PopWhenShown(Ui ui);
+// Paper that bursts from the node's centre and flutters down, once each time the node is shown. It is cut for the
+// battle canvas: scale the node on any other.
+Ui MakeConfetti(Ui ui);
 
 }  // namespace App::Content

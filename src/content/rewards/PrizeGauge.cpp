@@ -5,7 +5,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "foundation/scene/Layers.h"
 #include "ui/reward/PercentBonus.h"
 #include "ui/reward/percent/PercentBonusLightSlider.h"
@@ -92,8 +91,11 @@ void BuildLightSlider(Node& view) {
   view.Add<Layer::Game::PercentBonusLightSlider>();
   BuildLightArch(AddBoard(view, "BgSlider_background", {0, 46}, {320, 400}, kGaugeDepth));
 
-  const Ui title = canvas.Child("Title", Anchor::kCenter, kTitleSpot, {380, 80});
-  title.Label(kTitle, 56, {kWhite, kWhite, 0.075f, 0.075f}).Get<Text>().shadowColor = Color::Hex(0x50508c);
+  // The rules paint the title and its outline in pale colours, which need a dark ground.
+  const Theme::Swatch velvet{Color::Hex(0x3a2496), Color::Hex(0x2a1874), Theme::kInk};
+  MakeRibbon(canvas.Child("Ribbon", Anchor::kCenter, kTitleSpot, {350, 66}), velvet, "");
+  canvas.Child("Title", Anchor::kCenter, kTitleSpot + Vec2{0, 4}, {250, 56})
+      .Label(kTitle, 39, {kWhite, kWhite, 0.035f});
 }
 
 void BuildPercentCircle(Node& view) {

@@ -45,8 +45,8 @@ void AddPromise(Ui list, const Promise& promise) {
 }
 
 void FillTile(const ButtonLook& look) {
-  look.obj.Child("Picture", Anchor::kCenter, {0, 7}, {44, 44}).Picture("ads/pebbles");
-  look.obj.Child("Name", Anchor::kBottom, {0, 11}, {64, 16}).Label("Pebblewink", 10, look.text);
+  look.obj.Child("Picture", Anchor::kCenter, {0, 7}, {40, 40}).Picture("ads/pebbles");
+  look.obj.Child("Name", Anchor::kBottom, {0, 11}, {58, 16}).Label("Pebblewink", 10, look.text);
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ void BuildShareSheet(Node& root) {
 
 void BuildCrossPromotion(Node& root) {
   Ui canvas = Ui::Overlay(root, "Canvas", kPhoneCanvas, Order::kHome + 1).Hidden();
-  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kLeft, {46, 0}, {72, 80}), kBlueSwatch, FillTile);
+  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kTopLeft, {44, -114}, {64, 72}), kBlueSwatch, FillTile);
   tile.Get<Button>().OnClick.Add(Services::LocalPublisher::OpenPromotion);
-  tile.Child("Mark", Anchor::kTopRight, {-6, -3}, {26, 16}).Round(kInk, 6).Child("Text").Label("AD", 9, kWhiteText);
+  tile.Child("Mark", Anchor::kTopRight, {-9, -1}, {26, 16}).Round(kInk, 6).Child("Text").Label("AD", 9, kWhiteText);
   root.Add<MirelCrossPromoHelper>().canvas = canvas.GetNode();
 }
 

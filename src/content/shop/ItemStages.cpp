@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "content/fighters/Actors.h"
+#include "content/kit/Motions.h"
 #include "content/widgets/Widgets.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/MeshBuilder.h"
@@ -52,7 +54,7 @@ Camera& BuildStage(Node& root, int layer, Framing framing) {
   // Tipped towards the viewer, so that the weapon shows its face all the way round.
   Node& stand = root.AddChild("Weapon");
   BuildWeaponStand(stand.SetLocalPosition({0, 0.68f, 0}).SetLocalEuler({-48, 0, 0}).SetLocalScale(1.7f));
-  stand.Require("weapon").SetLocalEuler({0, -35, 0});
+  stand.Require("weapon").SetLocalEuler({0, -35, 0}).Add<BlobShadow>().radius = 0.26f;
 
   const Quat heading = Euler(kPitch, 0, 0);
   const float distance = framing.viewHeight / 2 / std::tan(kFieldOfView / 2 * kDegToRad);
@@ -81,7 +83,7 @@ void AddTwinkles(Ui around, Color color) {
 // It covers whatever the reveal was opened from, and takes the taps meant for that.
 void AddGreyBackground(Node& root) {
   const Ui canvas = Ui::Overlay(root, "Grayout", Theme::kPhoneCanvas, Theme::Order::kPrizeReveal - 3);
-  MakeDimmer(canvas.Child("BG"), 1);
+  canvas.Child("BG").Solid(kWhite).Gradient(Color::Hex(0x3b1f9e), Color::Hex(0xb0389f)).TakeHits().Group();
 }
 
 template <class Stage>
@@ -98,6 +100,8 @@ Node& AddRevealStage(Node& layer, std::string name, std::shared_ptr<Texture> pic
   background.Child("OutCircle").Picture("ui/sunburst", Color::Hex(0xffe9f6, 0.8f));
   background.Child("Glow").Inset(70).Picture("ui/glow", Color::Hex(0xffe27a));
   AddTwinkles(background, kWhite);
+  MakeConfetti(background.Child("Confetti", Anchor::kCenter, {0, 130}, {0, 0})
+                   .Scale(Theme::kPhoneCanvas.x / Theme::kBattleCanvas.x));
   return root;
 }
 
@@ -113,7 +117,7 @@ Node& AddRevealScreen(Node& layer, std::string name, std::shared_ptr<Texture> pi
   frame.Add<Animator>().SetClip(burst.Grow("", {{0, 0.3f}, {0.35f, 1, EaseType::OutBack}}));
 
   constexpr Vec2 kRibbonSpot{0, 262};
-  const Theme::Swatch& cloth = Theme::kPurpleSwatch;
+  const Theme::Swatch& cloth = Theme::kGoldSwatch;
   MakeRibbon(canvas.Child("RibbonImage", Anchor::kCenter, kRibbonSpot, {370, 70}), cloth, "");
   const auto addText = [&](std::string textName, const std::string& text) {
     return canvas.Child(std::move(textName), Anchor::kCenter, kRibbonSpot + Vec2{0, 4}, {270, 56})

@@ -7,6 +7,19 @@ namespace {
 
 constexpr float kRadius = 14;
 
+// Dims an item's picture for as long as its cell's shade shows. A shade laid over the picture would wash it out.
+class DimsWith : public Component {
+ public:
+  Ref<Node> shade;
+
+  auto Authored() { return std::tie(shade); }
+
+ private:
+  void OnLateUpdate() override {
+    GetNode().Get<Graphic>()->color = shade->IsActiveSelf() ? Color::Hex(0xa9aedb) : kWhite;
+  }
+};
+
 Ui AddFrame(Ui wrap, std::string name, Color color) {
   const Ui frame = wrap.Child(std::move(name)).Inset(-3.5f).Rim(Theme::kInk, kRadius + 4);
   frame.Child("Line").Inset(1.5f).Rim(color, kRadius + 4);
@@ -31,8 +44,9 @@ void BuildShopCell(Ui cell) {
   const Ui card = wrap.Child("Button").Round(Theme::kWhiteSwatch.lip, kRadius);
   const Ui face = card.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(kWhite, Theme::kMist);
   card.Add<Button>().tinted = face.Get<Graphic>();
-  wrap.Child("Cut").Inset(3, 6, 3, 2).Mask().Child("Img").Picture();
-  wrap.Child("Mask").Round(Color::Hex(0x232f7a, 0.52f), kRadius);
+  const Ui shade = wrap.Child("Mask").Inset(-0.5f).Round(Color::Hex(0x232c6b), kRadius);
+  shade.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(Color::Hex(0x3b479c), Color::Hex(0x5565c4));
+  wrap.Child("Cut").Inset(3, 6, 3, 2).Mask().Child("Img").Picture().Add<DimsWith>().shade = shade.GetNode();
 
   AddFrame(wrap, "ActiveSubFrame", Theme::kCoin);
   const Ui tick = AddFrame(wrap, "ActiveFrame", Theme::kGo).Child("Tick", Anchor::kTopRight, {-9, -9}, {26, 26});

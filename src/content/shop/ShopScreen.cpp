@@ -27,8 +27,8 @@ struct Tab {
 constexpr std::array kTabs{
     Tab{"Button", "Skin", "FIGHTERS", "ui/shop", false, Color::Hex(0x3b8cf5)},
     Tab{"Button (1)", "Weapon", "WEAPONS", "ui/sword", false, Color::Hex(0x14b0ad)},
-    Tab{"Button (2)", "SPSkin", "PRIZE FIGHTERS", "ui/shop", true, Color::Hex(0xea5a9b)},
-    Tab{"Button (3)", "SPWeapon", "PRIZE WEAPONS", "ui/sword", true, Color::Hex(0xf28a30)},
+    Tab{"Button (2)", "SPSkin", "FIGHTERS WON AS PRIZES", "ui/shop", true, Color::Hex(0xea5a9b)},
+    Tab{"Button (3)", "SPWeapon", "WEAPONS WON AS PRIZES", "ui/sword", true, Color::Hex(0xf28a30)},
 };
 
 // Heights are from the bottom of the safe area.

@@ -13,7 +13,18 @@ namespace {
 
 constexpr int kShapeCount = static_cast<int>(eGroundShape::DoubleSquare) + 1;
 constexpr int kColorCount = static_cast<int>(eMapColor::gray) + 1;
-constexpr GroundColors kBossColors{Color::Hex(0xb3a8dc), Color::Hex(0x54468f), Color::Hex(0xffd84d)};
+
+// A boss ground borrows the floor and the rock of a style. The spikes, the crown and the golden rim are always its own.
+struct BossHall {
+  std::string_view style;
+  uint32_t field;
+  uint32_t edge;
+};
+constexpr BossHall kBossHalls[] = {
+    {"", 0xc4baea, 0x54468f},       {"city", 0xf7c4ee, 0x8a2f9e},    {"forest", 0x9fe0b4, 0x1f7a5c},
+    {"desert", 0xf5dcae, 0x1f8fa0}, {"glacier", 0xc4ecff, 0x3f6fd0}, {"volcano", 0xb5a4b8, 0x4a2440},
+};
+constexpr Color kBossRim = Color::Hex(0xffd84d);
 
 // What the shapes and sizes of one family have in common.
 struct Family {
@@ -21,8 +32,10 @@ struct Family {
   std::string pattern;
   std::string style;
   bool isBoss = false;
+  GroundColors colors = GroundColors::Of(color);
 
-  const GroundTheme& Theme() const { return GroundTheme::Of(isBoss ? "boss" : style.empty() ? pattern : style); }
+  const GroundTheme& Floor() const { return GroundTheme::Of(!style.empty() ? style : isBoss ? "boss" : pattern); }
+  const GroundTheme& Ornaments() const { return isBoss ? GroundTheme::Of("boss") : Floor(); }
 };
 
 void AddField(Node& model, const GroundMeshes& meshes, const GroundTheme& theme, Color color) {
@@ -47,18 +60,18 @@ void AddTrim(Node& trim, const GroundOutline& outline, const GroundTheme& theme)
 void BuildGround(Node& ground, eGroundShape shape, eGroundSize size, const Family& family) {
   const GroundOutline outline(shape, size);
   const GroundMeshes& meshes = GroundMeshes::Of(shape, size);
-  const GroundColors colors = family.isBoss ? kBossColors : GroundColors::Of(family.color);
-  const GroundTheme& theme = family.Theme();
+  const GroundColors& colors = family.colors;
+  const GroundTheme& ornaments = family.Ornaments();
 
   Node& model = ground.AddChild("prs");
   model.AddChild("collision").Add<MeshCollider>().SetTriangles(meshes.walkable);
-  AddField(model, meshes, theme, colors.field);
+  AddField(model, meshes, family.Floor(), colors.field);
   AddMesh(model, "rim", meshes.rim, colors.rim, Material::Matte());
   AddMesh(model, "edge", meshes.edge, colors.edge, Material::Matte());
-  AddMesh(model, "underside", meshes.underside, theme.rock, Material::Matte());
-  AddTrim(model.AddChild("trim"), outline, theme);
-  if (theme.emblem) {
-    AddMesh(model, "emblem", theme.emblem, kWhite, Material::Transparent())
+  AddMesh(model, "underside", meshes.underside, family.Floor().rock, Material::Matte());
+  AddTrim(model.AddChild("trim"), outline, ornaments);
+  if (ornaments.emblem) {
+    AddMesh(model, "emblem", ornaments.emblem, kWhite, Material::Transparent())
         .SetLocalPosition(kUp * kDecalHeight)
         .SetLocalScale(outline.Radius());
   }
@@ -89,6 +102,11 @@ void AddStyledGrounds(Node& parent, std::string_view style, eMapColor color) {
   AddFamily(parent, {.color = color, .style = std::string(style)});
 }
 
-void AddBossGrounds(Node& parent) { AddFamily(parent, {.isBoss = true}); }
+void AddBossGrounds(Node& parent) {
+  for (const auto& [style, field, edge] : kBossHalls) {
+    AddFamily(parent,
+              {.style = std::string(style), .isBoss = true, .colors = {Color::Hex(field), Color::Hex(edge), kBossRim}});
+  }
+}
 
 }  // namespace App::Content

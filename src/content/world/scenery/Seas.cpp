@@ -89,14 +89,13 @@ void AddIslands(Landscape& sea, const std::vector<MeshPtr>& islands, float spaci
   sea.Scatter(Landscape::Skyline(44), [&](Vec3 place) { sea.Put(skyline, place, {36, sea.Between(14, 27), 30}); });
 }
 
-void BuildOcean(Node& root) {
+void BuildOcean(Color water, Color shallows, Node& root) {
   Landscape sea(root, 21);
-  AddWater(sea, Rgb(0x1f9df0), "world/waves");
-  const Color shallows = Rgb(0x6fdcf5);
+  AddWater(sea, water, "world/waves");
   const MeshPtr palms = PalmIsland(shallows);
   std::vector<MeshPtr> sights = InColors(Sailboat, {0xf25a5a, 0xff9f2e});
   sights.insert(sights.end(), {palms, palms, palms, Lighthouse(shallows)});
-  AddIslands(sea, sights, 11.5f, Peak(kSand, Rgb(0x3fb860), Rgb(0x86e070)));
+  AddIslands(sea, sights, 11.5f, Peak(Rgb(0x1fa5a0), Rgb(0x3fb860), Rgb(0x86e070)));
 }
 
 void BuildLagoon(Node& root) {
@@ -128,7 +127,9 @@ void BuildLavaSea(Node& root) {
 }  // namespace
 
 void AddSeas(Node& parent) {
-  LazyContent::AddChild(parent, "sea_blu", BuildOcean);
+  LazyContent::AddChild(parent, "sea_blu", std::bind_front(BuildOcean, Rgb(0x1f9df0), Rgb(0x6fdcf5)));
+  // For the sunset, whose haze turns blue water grey.
+  LazyContent::AddChild(parent, "sea_ppl", std::bind_front(BuildOcean, Rgb(0x7c48f0), Rgb(0xf79ac8)));
   LazyContent::AddChild(parent, "sea_grn", BuildLagoon);
   LazyContent::AddChild(parent, "sea_wht", BuildCloudSea);
   LazyContent::AddChild(parent, "sea_red", BuildLavaSea);
