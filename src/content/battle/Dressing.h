@@ -11,7 +11,7 @@ namespace App::Content {
 
 namespace Rules = Layer::Game::UI;
 
-inline constexpr Color kVictoryShade = Color::Hex(0x2338c8, 0.66f);
+inline constexpr Color kVictoryShade = Color::Hex(0x5a22d8, 0.62f);
 inline constexpr Color kRayLight = Color::Hex(0xfff6c8);
 
 // Lets a child of the safe area cover the strip below it too.

@@ -50,7 +50,7 @@ void MakeSector(Ui sector) {
 
 void MakeRoulette(Ui roulette) {
   const Ui plate = roulette.With<Rules::LotteryPlate>().Child("Plate");
-  plate.Child("Shadow").Inset(-70).Shift({0, -16}).Soft(Theme::kNight.WithAlpha(0.6f), 170);
+  plate.Child("Shadow").Inset(-24).Shift({0, -16}).Soft(Theme::kNight.WithAlpha(0.45f));
   const Ui wheel = plate.Child("Lottery").Inset(kRouletteSize * 0.06f);
   MakeSector(wheel.Child("res").Hidden().Child("src"));
   const Ui sectors = wheel.Child("src");

@@ -128,7 +128,7 @@ Ui AddLevelTitle(Ui parent, std::string name, float y, Vec2 size) {
 }
 
 void BuildCupBar(Ui root) {
-  AddLevelTitle(root, "StageIndexText", -25, {132, 48});
+  AddLevelTitle(root, "StageIndexText", -25, {122, 46}).Shift({-7, 0});
   MakeBar(root.Child("Bar", Anchor::kBottom, {0, 24}, {kBarWidth, 14}), Theme::kGo);
   for (int stage = 1; stage <= kBossStage; ++stage) AddStageMark(root, stage);
   root.Add<Animator>().SetGraph(MakeGraph());

@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/scene/Layers.h"
+#include "ui/common/ScreenFits.h"
 #include "ui/home/shop/AvatarGetShow.h"
 #include "ui/home/shop/AvatarShowRoom.h"
 #include "ui/home/shop/GetAvatarUI.h"
@@ -145,11 +146,14 @@ void BuildAvatarShowRoom(Node& root) {
   Camera& camera = BuildStage(root, Layers::ShowRoom, {.lookAtHeight = -0.72f, .viewHeight = 4.5f});
   camera.clear = Camera::Clear::DepthOnly;
   camera.depth = Theme::Order::kShop - 1;
+  auto& fit = camera.GetNode().Add<UI::PerspectiveResize>();
+  fit.fov = camera.fieldOfView;
+  fit.keepsHeight = true;
   root.Add<AvatarShowRoom>();
 
   const Ui canvas = Ui::Overlay(root, "Backdrop", Theme::kPhoneCanvas, Theme::Order::kShop - 2);
   canvas.Child("Wall").Solid(kWhite).Gradient(Color::Hex(0x5a35c8), Color::Hex(0xd9a8ff)).TakeHits();
-  const Ui halo = MakeSunburst(canvas.Child("Halo", {0.5f, 0.76f}, {0, 0}, {560, 560}), kWhite.WithAlpha(0.45f));
+  const Ui halo = MakeSunburst(canvas.Child("Halo", Anchor::kCenter, {0, 187}, {560, 560}), kWhite.WithAlpha(0.45f));
   AddTwinkles(halo, kWhite);
 }
 

@@ -16,7 +16,7 @@ class DimsWith : public Component {
 
  private:
   void OnLateUpdate() override {
-    GetNode().Get<Graphic>()->color = shade->IsActiveSelf() ? Color::Hex(0xa9aedb) : kWhite;
+    GetNode().Get<Graphic>()->color = shade->IsActiveSelf() ? Color::Hex(0xc2c6ea) : kWhite;
   }
 };
 
@@ -45,7 +45,7 @@ void BuildShopCell(Ui cell) {
   const Ui face = card.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(kWhite, Theme::kMist);
   card.Add<Button>().tinted = face.Get<Graphic>();
   const Ui shade = wrap.Child("Mask").Inset(-0.5f).Round(Color::Hex(0x232c6b), kRadius);
-  shade.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(Color::Hex(0x3b479c), Color::Hex(0x5565c4));
+  shade.Child("Face").Inset(0, 4, 0, 0).Round(kWhite, kRadius).Gradient(Color::Hex(0x414fab), Color::Hex(0x6476d6));
   wrap.Child("Cut").Inset(3, 6, 3, 2).Mask().Child("Img").Picture().Add<DimsWith>().shade = shade.GetNode();
 
   AddFrame(wrap, "ActiveSubFrame", Theme::kCoin);

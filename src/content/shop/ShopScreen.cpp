@@ -160,7 +160,7 @@ void BuildSkinSelectUI(Node& root) {
   AddSelect(area);
   AddTabs(area);
   AddFooter(area);
-  PopWhenShown(area.Child("Lock", {0.5f, 0.74f}, {122, 0}, {60, 60}).Picture("ui/lock"));
+  PopWhenShown(area.Child("Lock", Anchor::kCenter, {122, 160}, {60, 60}).Picture("ui/lock"));
   PopWhenShown(
       MakeIconButton(area.Child("BackButton", Anchor::kTopLeft, {40, -38}, {56, 48}), Theme::kRedSwatch, "ui/back"));
   PopWhenShown(AddCoinCounter(area, "Coin"));

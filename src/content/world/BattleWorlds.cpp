@@ -42,7 +42,9 @@ Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   Node& node = parent.AddChild(std::move(name));
   node.SetLocalRotation(rotation).SetLocalPosition(framing.lookAt - rotation * kForward * framing.distance);
   node.Add<Camera>().cullingMask = Layers::kWorldMask;
-  node.Add<UI::PerspectiveResize>().fov = framing.fieldOfView;
+  auto& fit = node.Add<UI::PerspectiveResize>();
+  fit.fov = framing.fieldOfView;
+  fit.keepsHeight = true;
   return node;
 }
 

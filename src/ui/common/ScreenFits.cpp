@@ -53,7 +53,7 @@ void OrthoResize::OnLateUpdate() {
 
 void PerspectiveResize::OnLateUpdate() {
   if (!camera) camera = GetNode().Get<Camera>();
-  if (Aspect() > kWidestPhoneAspect) {
+  if (Aspect() > (keepsHeight ? kDesignAspect : kWidestPhoneAspect)) {
     camera->fieldOfView = fov;
     return;
   }
