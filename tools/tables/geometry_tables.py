@@ -47,8 +47,8 @@ def plant(name, picture):
         for across, letter in enumerate(letters):
             if letter == ".":
                 continue
-            x = round(mowing.CENTRE[0] + (across - (len(letters) - 1) / 2) * mowing.SPACING, 2)
-            z = round(mowing.CENTRE[1] - (down - (len(rows) - 1) / 2) * mowing.SPACING, 2)
+            x = round(mowing.CENTRE[0] + (across - (len(letters) - 1) / 2) * mowing.COLUMN_SPACING, 2)
+            z = round(mowing.CENTRE[1] - (down - (len(rows) - 1) / 2) * mowing.ROW_SPACING, 2)
             where = f"row {down + 1}, column {across + 1} of the picture {name}"
             require(dist((x, z), (0, 0)) <= mowing.FIELD_RADIUS, f"{where} is off the field")
             require(dist((x, z), mowing.PLAYER_POINT) >= mowing.PLAYER_CLEARANCE, f"{where} is too near the player")

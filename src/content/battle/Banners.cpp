@@ -12,14 +12,14 @@ using enum EaseType;
 constexpr float kImpactSeconds = 0.17f;
 constexpr float kLeaveSeconds = 0.2f;
 constexpr float kCountInSeconds = 1.05f;
+// From the centre. A count-in passes above the fighters, and a knock-out's word below the one who flies off.
+constexpr float kCountInY = 560;
+constexpr float kKnockOutY = -590;
 
 constexpr Theme::TextStyle ShoutStyle(Color face, Color edge) { return {face, edge, 0.11f, 0.09f}; }
 
-Ui AddBanner(Ui size, std::string name) {
-  return size.Child(std::move(name), Anchor::kCenter, {0, 560}, {1000, 320})
-      .Rotate(6)
-      .With<AnimCallbackEvent>()
-      .Hidden();
+Ui AddBanner(Ui size, std::string name, float y = kCountInY) {
+  return size.Child(std::move(name), Anchor::kCenter, {0, y}, {1000, 320}).Rotate(6).With<AnimCallbackEvent>().Hidden();
 }
 
 // "Word" falls onto the screen, jolts the banner and sends out "Ring".
@@ -55,10 +55,10 @@ Ui AddStreakBanner(Ui size, std::string name, const std::string& word, const The
                                    .Move("Word", {{kLeave - 0.08f, kZero}, {kCountInSeconds, kAway, InBack}}));
 }
 
-// A word in a comic-book blast. It keeps to the ground, since the loser is flying through the sky.
+// A word in a comic-book blast.
 void AddBurstBanner(Ui size, std::string name, const std::string& word) {
   constexpr float kSeconds = 1.25f;
-  const Ui banner = AddBanner(size, std::move(name)).Shift({0, -1150}).Group();
+  const Ui banner = AddBanner(size, std::move(name), kKnockOutY).Group();
   AddRing(banner);
   banner.Child("Burst", {900, 520}).Backdrop("battle/burst");
   banner.Child("Word").Inset(170, 0, 170, 0).Label(word, 150, ShoutStyle(kWhite, Theme::kRedSwatch.lip));
@@ -73,24 +73,24 @@ void AddBurstBanner(Ui size, std::string name, const std::string& word) {
 // It drops in, comes loose at one end and falls away.
 void AddLoseBanner(Ui size) {
   constexpr float kSeconds = 1.9f;
-  const Ui banner = AddBanner(size, "Lose").Group();
+  const Ui banner = AddBanner(size, "Lose", kKnockOutY + 120).Group();
   banner.Child("Streak", {1080, 230}).Backdrop("battle/streak", Theme::kInk.WithAlpha(0.9f));
   banner.Child("Word").Inset(70, 0, 70, 0).Label("KNOCKED OUT", 112, ShoutStyle(kWhite, Theme::kRedSwatch.lip));
   PlayWhenShown(
       banner,
       Clip{.seconds = kSeconds}
-          .Move("", {{0, {0, 950, 0}}, {0.55f, kZero, OutBounce}, {1.45f, kZero}, {kSeconds, {0, -900, 0}, InCubic}})
+          .Move("", {{0, {0, 420, 0}}, {0.55f, kZero, OutBounce}, {1.45f, kZero}, {kSeconds, {0, -900, 0}, InCubic}})
           .Rotate("", {{0.75f, {0, 0, -6}},
                        {1.2f, {0, 0, -15}, OutBounce},
                        {1.45f, {0, 0, -15}},
                        {kSeconds, {0, 0, -35}, InQuad}})
-          .Fade("", {{kSeconds - kLeaveSeconds, 1}, {kSeconds, 0}})
+          .Fade("", {{0, 0}, {0.12f, 1}, {kSeconds - kLeaveSeconds, 1}, {kSeconds, 0}})
           .Fire(kSeconds));
 }
 
 // A ribbon under the counter, which stays while the weapon is drawn.
 Ui AddHeading(Ui size, std::string name, const std::string& text, const Theme::Swatch& swatch) {
-  const Ui heading = size.Child(std::move(name), Anchor::kTop, {0, -244}, {620, 128}).Hidden();
+  const Ui heading = size.Child(std::move(name), Anchor::kTop, {0, -222}, {560, 114}).Hidden();
   MakeRibbon(heading.Child("Ribbon"), swatch, text);
   return PlayWhenShown(heading, Clip{.seconds = 0.45f}
                                     .Scale("", {{0, {0, 0.7f, 1}}, {0.4f, kOne, OutBack}})
@@ -100,7 +100,7 @@ Ui AddHeading(Ui size, std::string name, const std::string& text, const Theme::S
 void AddBossHeading(Ui size) {
   const Ui ribbon = AddHeading(size, "PlatformBoss", "BOSS", Theme::kRedSwatch).At("Ribbon").Pulse(1.05f, 0.7f);
   for (float side : {-1.f, 1.f}) {
-    ribbon.Child("Skull", Anchor::kCenter, {side * 172, 6}, Vec2{88}).Rotate(-side * 12).Picture("ui/skull");
+    ribbon.Child("Skull", Anchor::kCenter, {side * 155, 6}, Vec2{76}).Rotate(-side * 12).Picture("ui/skull");
   }
 }
 

@@ -19,8 +19,7 @@ void BuildFrontUI(Node& root) {
   for (const char* name : {"UI_critical_flash", "UI_critical_flash_high", "UI_critical_flash_low"}) {
     canvas.Child(name).Backdrop("battle/vignette").Hidden();
   }
-  canvas.Child("PauseBg").Solid(Theme::kNight.WithAlpha(0.45f)).Group(0).Hidden().Get<CanvasGroup>().interactable =
-      false;
+  canvas.Child("PauseBg").Solid(Color::Hex(0x1c34b8, 0.36f)).Group(0).Hidden().Get<CanvasGroup>().interactable = false;
   AddEnemyArrows(canvas);
 
   const Ui size = MakeSafeArea(canvas.Child("Size"));

@@ -29,7 +29,7 @@ class Drift : public Component {
   auto Authored() { return std::tie(restPosition); }
 
  private:
-  static constexpr Vec3 kFullDrift{-1.8f, 0, -0.3f};
+  static constexpr Vec3 kFullDrift{-1.85f, 0.3f, -0.3f};
 
   void OnLateUpdate() override {
     const float share = InverseLerp(Prison::PrisonYLoseLow, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
@@ -77,7 +77,7 @@ void BuildCage(Node& cage) {
 
 // It grows from the tip of its tail, at the picture's bottom-left.
 void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
-  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.42f, 0.85f, -0.65f});
+  Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.45f, 0.55f, -0.65f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
   balloon.AddChild("picture")

@@ -10,6 +10,7 @@ namespace App::Content {
 namespace {
 
 constexpr float kWorldPerUnit = 0.014f;
+constexpr Color kAllyBlue = Color::Hex(0xa8dcff);
 constexpr int kAboveOtherPlates = 3;
 
 // A boss's plate rises with its head but does not grow with it.
@@ -24,20 +25,22 @@ Ui AddPanel(Node& fighter, std::string name, Vec2 size, float height) {
 }
 
 // A pointer, under a word if there is one.
-void AddLabel(Ui plate, std::string name, Color color, std::string word = "", float wordSize = 0) {
+void AddLabel(Ui plate, std::string name, Color color, std::string word = "") {
   Ui label = plate.Child(std::move(name)).Hidden();
   label.Child("Pointer", Anchor::kCenter, {0, 10}, {20, 16}).Picture("fighters/pointer", color);
-  if (!word.empty())
-    label.Child("Word", Anchor::kCenter, {0, 19 + wordSize / 2}, {80, 30}).Label(std::move(word), wordSize);
+  if (!word.empty()) label.Child("Word", Anchor::kCenter, {0, 30}, {80, 30}).Label(std::move(word), 21);
 }
 
 }  // namespace
 
 void AddNamePlate(Node& fighter) {
   Ui plate = AddPanel(fighter, "ActorNamePlate", {80, 90}, 1.28f).With<Layer::Game::Actor::ActorNamePlate>();
-  AddLabel(plate, "PC", Theme::kPlayer, "YOU", 20);
-  AddLabel(plate, "Friend", Theme::kGo, "ALLY", 14);
-  AddLabel(plate, "Boss", Theme::kOpponent, "BOSS", 22);
+  AddLabel(plate, "PC", Theme::kPlayer, "YOU");
+  // This one stays during the fight, on top of the gauge, so it is small.
+  plate.Child("Friend", Anchor::kCenter, {0, 13}, {80, 20})
+      .Label("ALLY", 14, Theme::kOutlinedText.Colored(kAllyBlue))
+      .Hidden();
+  AddLabel(plate, "Boss", Theme::kOpponent, "BOSS");
   AddLabel(plate, "NPC", Theme::kOpponent);
 }
 

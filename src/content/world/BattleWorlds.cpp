@@ -1,5 +1,7 @@
 #include "content/world/BattleWorlds.h"
 
+#include <algorithm>
+
 #include "content/effects/BattleEffects.h"
 #include "content/effects/Rescue.h"
 #include "content/fighters/Actors.h"
@@ -29,13 +31,27 @@ struct Framing {
 };
 
 // Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
-constexpr Framing kFight{{0, 0, 0.7f}, 40, 12, 54};
+constexpr Framing kFight{{0, 0, 0.85f}, 38, 12.2f, 54};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
 constexpr Framing kWinBesideCage{{0.25f, 1.15f, 0}, 12, 4.9f};
 constexpr Framing kDance{{0, 0.75f, 0}, 12, 5, 50, {.shift = {0, 1.2f, -3}}};
 // These are flown and aimed by the events. A close-up has little room to back away: the player stands behind it.
 constexpr Framing kFree{.forBoss = {.shift = {0, 0.6f, -0.55f}, .widening = 0.55f}};
 constexpr Framing kKnockOut{.fieldOfView = 46};
+
+// The jump is flown almost level, which at the top of its arc would show nothing but sky.
+class LooksDownFromHeights : public Component {
+  static constexpr float kLowHeight = 1.8f;
+  static constexpr float kTopHeight = 6;
+  static constexpr float kPitchAtTop = 21;
+
+  void OnLateUpdate() override {
+    const Node& view = *GetNode().Parent();
+    const float leastPitch = kPitchAtTop * InverseLerp(kLowHeight, kTopHeight, view.Position().y);
+    const float pitch = Angle(view.Forward(), kUp) - 90;
+    GetNode().SetLocalEuler({std::max(leastPitch - pitch, 0.f), 0, 0});
+  }
+};
 
 Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   const Quat rotation = Euler(framing.pitch, 0, 0);
@@ -48,11 +64,12 @@ Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   return node;
 }
 
-void AddView(Node& env, std::string name, const Framing& framing) {
+Node& AddView(Node& env, std::string name, const Framing& framing) {
   Node& camera = AddCamera(env.AddChild(std::move(name)).SetActive(false), "Camera", framing);
   auto& bossFraming = camera.Add<BossFraming>();
   bossFraming.restPosition = camera.LocalPosition();
   bossFraming.allowance = framing.forBoss;
+  return camera;
 }
 
 // Gives "GameEnv", for the mode's own views.
@@ -78,7 +95,7 @@ void BuildPlatformWorld(Node& world) {
   BuildRescue(world.AddChild("GirlInPrison"));
   Node& env = AddSharedParts(world);
   AddView(env, "GameInView", kFree);
-  AddView(env, "MovePlatformView", kFree);
+  AddView(env, "MovePlatformView", kFree).Add<LooksDownFromHeights>();
   AddView(env, "WinViewPtP", kWinBesideCage);
   AddView(env, "LoseViewPtP", kDance);
 }

@@ -26,7 +26,7 @@ float BossFraming::ExtraSize() const {
   const Node& view = *GetNode().Parent();
   float extra = 0;
   for (const Layer::Game::Actor::NPCController* npc : view.GetInParents<Layer::Game::BattleWorld>()->Actors().npcs) {
-    if (!npc || !npc->isBoss) continue;
+    if (!npc || !npc->isBoss || !npc->GetNode().IsActiveInHierarchy()) continue;
     const Node& boss = npc->GetNode();
     const float nearness = InverseLerp(kFarDistance, kCloseUpDistance, Distance(view.Position(), boss.Position()));
     extra = std::max(extra, nearness * (boss.LocalScale().y - 1));

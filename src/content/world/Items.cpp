@@ -117,9 +117,12 @@ void BuildItems(Node& items) {
   AddFloatingItem(templates, eItem::BonusExtendWeapon, Color::Hex(0xb45cff), DoubleArrow())
       .Add<MapItemBonusExtendWeaponSpawnAnimation>();
 
-  Node& hamburger = AddItem(templates, eItem::BonusExtendWeaponHamburger, kWhite);
+  Node& hamburger = AddItem(templates, eItem::BonusExtendWeaponHamburger, Theme::kShop);
   hamburger.Add<MapItemBonusExtendWeaponSpawnAnimation>();
-  AddMesh(hamburger, "model", Hamburger()).Add<MapItemIdleJumpAnimation>();
+  // Large, and held above the plants among which it may lie.
+  Node& model = hamburger.AddChild("model");
+  model.Add<MapItemIdleJumpAnimation>();
+  AddMesh(model, "burger", Hamburger()).SetLocalPosition(kUp * 0.3f).SetLocalEuler({22, 0, 0}).SetLocalScale(1.3f);
   items.AddChild("src");
 }
 

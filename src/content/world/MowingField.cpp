@@ -11,7 +11,7 @@ namespace {
 
 using namespace Layer::Game::BonusLevelBreakable;
 
-// A layout is a picture of up to 170 plants, 0.4 apart: each must be one clear colour from above, and cheap.
+// A layout is a picture of up to 170 plants, about 0.4 apart: each must be one clear colour from above, and cheap.
 constexpr float kPlantRadius = 0.17f;
 constexpr float kBurstSeconds = 0.6f;
 constexpr Color kLeaf = Color::Hex(0x23a047);
@@ -83,7 +83,7 @@ void AddPlant(Node& templates, std::string name, MeshPtr (*model)(Color), uint32
   AddMesh(plant, "body", model(color), kWhite, Material::Matte());
 
   // The stubble stays, so the mown picture can still be made out.
-  Node& effect = AddMesh(plant, "effect", kStubble, Mix(color, Color::Hex(0x7fd98c), 0.62f), Material::Matte());
+  Node& effect = AddMesh(plant, "effect", kStubble, Mix(color, Color::Hex(0x62cc7c), 0.8f), Material::Matte());
   effect.SetActive(false).Add<BonusLevelBreakableObjectEffect>().Effects = {{"few", kBurstSeconds},
                                                                             {"many", kBurstSeconds}};
   AddParticles(effect, "few", Clippings(color, 5)).SetLocalPosition(kUp * 0.2f).SetActive(false);

@@ -7,9 +7,11 @@ PLANTS = {
     "p": "p",
 }
 
-SPACING = 0.4
+# The rows stand further apart than the columns, because the camera foreshortens them.
+COLUMN_SPACING = 0.38
+ROW_SPACING = 0.47
 # Where the middle of a picture lies on the ground, as (x, z).
-CENTRE = (0, 0.3)
+CENTRE = (0, 0.36)
 # Every plant must be within this radius, and clear of the player's point.
 FIELD_RADIUS = 4.1
 PLAYER_POINT = (0, -3.375)
@@ -51,7 +53,7 @@ PICTURES = {
         . . . . . o y y y o . . . . .
         o o o o o o y y y o o o o o o
         . o y y y y y y y y y y y o .
-        . . o y y y # y # y y y o . .
+        . . o y y # y y y # y y o . .
         . . . o y y y y y y y o . . .
         . . . . o y y p y y o . . . .
         . . . o y y y o y y y o . . .
@@ -78,8 +80,8 @@ PICTURES = {
         . y y # # y y y # # y y .
         y y y # # y y y # # y y y
         y y y y y y y y y y y y y
-        y k k y y y p y y y k k y
-        y y y y y y y y y y y y y
+        y k k y y y y y y y k k y
+        y y y y y y p y y y y y y
         y y # y y y y y y y # y y
         . y y # # y y y # # y y .
         . y y y # # # # # y y y .
@@ -100,18 +102,18 @@ PICTURES = {
         . . . . . . r . . . . . .""",
     "rocket": """
         . . . . . . r . . . . . .
+        . y . . . . r . . . . . .
+        y y y . . r r r . . . y .
         . y . . . r r r . . . . .
-        y y y . r r r r r . . y .
-        . y . . w w w w w . . . .
-        . . . . w b b b w . . . .
-        . . . . w b b b w . . y .
-        . . . . w w w w w . y y y
-        . . . r w w r w w r . y .
-        . . r r w w r w w r r . .
-        . r r r w w r w w r r r .
-        . r r . # # # # # . r r .
-        . r . . o y y y o . . r .
-        . . . . . o o o . . . . .""",
+        . . . . . w w w . . . . .
+        . . . . . w b w . . . y .
+        . . . . . w b w . . y y y
+        . . . . . w w w . . . y .
+        . . . . r w w w r . . . .
+        . . . r r w r w r r . . .
+        . . . r r # # # r r . . .
+        . . . r . y y y . r . . .
+        . . . . . o y o . . . . .""",
     "butterfly": """
         . . . . . # . . . # . . . . .
         . b b b . . # . # . . b b b .

@@ -12,8 +12,8 @@ namespace {
 
 using Outline::Loop;
 
-constexpr float kRimWidth = 0.15f;
-constexpr float kBorderWidth = 0.27f;  // from the outline, so it includes the rim
+constexpr float kRimWidth = 0.19f;
+constexpr float kBorderWidth = 0.35f;  // from the outline, so it includes the rim
 constexpr float kRimDepth = 0.12f;
 constexpr float kEdgeDepth = 0.75f;
 

@@ -33,7 +33,7 @@ MeshPtr DaisyBed(Color petals) {
     bloom.push_back(Vec2{std::cos(angle), std::sin(angle)} * kPetal[point % 4].x);
   }
   MeshBuilder b;
-  b.Segments(10).Paint(Rgb(0x14803f), Rgb(0x22a34e)).Lathe({{5.1f, 0}, {4.7f, 0.8f}, {0, 1}});
+  b.Segments(10).Paint(Rgb(0x0f6a3a), Rgb(0x178544)).Lathe({{5.1f, 0}, {4.7f, 0.8f}, {0, 1}});
   const auto daisy = [&](Vec3 place) {
     b.At(place, {10, 25, 0}).Glow(0.7f).Paint(petals).Polygon(bloom);
     b.Segments(6).Paint(Rgb(0xffb020)).Disc({0, 0.1f, 0}, 0.48f);
@@ -94,9 +94,9 @@ MeshPtr Rainbow() {
 
 void AddFields(Landscape& land) {
   std::vector<MeshPtr> fields = InColors(Orchard, {0xffa8d2, 0x4cc744});
-  fields.push_back(Fountain());
   std::vector<MeshPtr> nearFields = InColors(DaisyBed, {0xffffff, 0xff7ab8, 0xffe84d, 0xb08bff, 0xff6060});
   nearFields.insert(nearFields.end(), fields.begin(), fields.end());
+  fields.push_back(Fountain());
   for (const auto& [one, other] :
        {std::pair{0xff5d8f, 0xffffff}, {0xffd93b, 0xff8a3d}, {0xa77bff, 0x6fc8ff}, {0xff5d6c, 0xffd93b}}) {
     fields.push_back(FlowerBeds(Rgb(one), Rgb(other)));
@@ -123,7 +123,7 @@ void BuildGarden(Node& root) {
   sky.Build(root);
 
   Landscape land(root, 81);
-  land.Plain(Rgb(0x3fbf45), "world/checks", 2 * kField);
+  land.Plain(Rgb(0x27a04c), "world/checks", 2 * kField);
   AddFields(land);
 
   const MeshPtr hill = MeshBuilder()
