@@ -108,7 +108,7 @@ void AddAlert(Node& fighter) {
 }
 
 void AddItemBadges(Node& fighter) {
-  Node& itemGet = fighter.AddChild("ItemGet").SetLocalPosition({0, 1.9f, 0});
+  Node& itemGet = fighter.AddChild("ItemGet").SetLocalPosition({0, 2.5f, 0});
   AddBadge(itemGet.AddChild("Defence").SetActive(false), "fighters/defence", 0.6f).onTop = true;
   AddBadge(itemGet.AddChild("MoveSpeedUp").SetActive(false), "fighters/speed", 0.6f).onTop = true;
 }

@@ -12,7 +12,8 @@ using Test = AnimatorGraph::Condition::Test;
 
 // Stages count from 1 here, as in the animator's parameter.
 constexpr int kBossStage = 4;
-constexpr float kBarWidth = 180;
+constexpr float kBarWidth = 164;
+constexpr float kBarX = -7;  // the coin counter reaches further in than the buttons opposite
 constexpr float kStampSec = 0.55f;
 
 std::string PathOf(int stage, std::string_view part) { return fmt::format("Stage{}/{}", stage, part); }
@@ -28,7 +29,7 @@ Ui AddDisc(Ui slot, std::string name, const Theme::Swatch& swatch) {
 void AddStageMark(Ui root, int stage) {
   const bool isBoss = stage == kBossStage;
   const Ui slot = root.Child(fmt::format("Stage{}", stage), Anchor::kBottom,
-                             {(ProgressAt(stage) - 0.5f) * kBarWidth, 24}, Vec2{isBoss ? 44.f : 32.f});
+                             {(ProgressAt(stage) - 0.5f) * kBarWidth + kBarX, 24}, Vec2{isBoss ? 44.f : 32.f});
   slot.Child("Now").Inset(-6).Round(Theme::kCoin).Hidden().Child("Halo").Inset(-10).Soft(Theme::kCoin.WithAlpha(0.7f));
 
   const Ui sign = AddDisc(slot, "Before", isBoss ? Theme::kRedSwatch : Theme::kWhiteSwatch).Child("Sign");
@@ -128,8 +129,8 @@ Ui AddLevelTitle(Ui parent, std::string name, float y, Vec2 size) {
 }
 
 void BuildCupBar(Ui root) {
-  AddLevelTitle(root, "StageIndexText", -25, {122, 46}).Shift({-7, 0});
-  MakeBar(root.Child("Bar", Anchor::kBottom, {0, 24}, {kBarWidth, 14}), Theme::kGo);
+  AddLevelTitle(root, "StageIndexText", -25, {122, 46}).Shift({kBarX, 0});
+  MakeBar(root.Child("Bar", Anchor::kBottom, {kBarX, 24}, {kBarWidth, 14}), Theme::kGo);
   for (int stage = 1; stage <= kBossStage; ++stage) AddStageMark(root, stage);
   root.Add<Animator>().SetGraph(MakeGraph());
   root.Add<StageIndexUI>();

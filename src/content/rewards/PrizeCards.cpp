@@ -11,8 +11,8 @@ namespace {
 
 using namespace Layer::Game;
 
-constexpr Vec2 kRowSpot{0, 20};
-constexpr Vec2 kTitleSpot{0, 212};
+constexpr Vec2 kRowSpot{0, -16};
+constexpr Vec2 kTitleSpot{0, 176};
 constexpr Vec2 kCardSize{116, 186};
 
 void BuildCard(Ui cell) {
@@ -46,11 +46,11 @@ void BuildBackdrop(Ui backdrop) {
   float seconds = 1.2f;
   for (Vec3 twinkle : {Vec3{-150, 296, 24},
                        {128, 310, 16},
-                       {172, 150, 20},
-                       {-176, 158, 14},
-                       {-140, -196, 20},
-                       {156, -218, 26},
-                       {24, -262, 14}}) {
+                       {172, 246, 20},
+                       {-176, 238, 14},
+                       {-140, -246, 20},
+                       {156, -258, 26},
+                       {24, -282, 14}}) {
     backdrop.Child("Twinkle", Anchor::kCenter, Vec2{twinkle}, Vec2{twinkle.z})
         .Picture("ui/sparkle")
         .Pulse(0.3f, seconds);
@@ -74,7 +74,7 @@ void BuildTable(Ui table) {
       .Solid(Theme::kNight.WithAlpha(0.4f))
       .Group();
   table.Child("SelectGrid", Anchor::kCenter, kRowSpot, {Theme::kPhoneCanvas.x, kCardSize.y}).Row(13);
-  table.Child("SubTitleText", Anchor::kCenter, {0, -150}, {360, 50}).Label("Choose one to keep", 29).Group();
+  table.Child("SubTitleText", Anchor::kCenter, {0, -190}, {360, 50}).Label("Choose one to keep", 29).Group();
   BuildCard(table.Child("res").Hidden().Child("Cell", kCardSize));
 }
 

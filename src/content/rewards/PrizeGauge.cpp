@@ -50,7 +50,7 @@ Ui BuildView(Node& view, Color background, Color shade, float feetY, float fight
   AddGlitter(backdrop);
 
   BuildActors(view.AddChild("Actors").SetLocalPosition(OnStage({0, feetY})).SetLocalScale(fighterScale));
-  AddWeapon(view, fighterScale * 1.35f);
+  AddWeapon(view, fighterScale * 1.18f);
 
   const Ui canvas = Ui::Overlay(view, "Canvas", Theme::kPhoneCanvas, Theme::Order::kPercentBonus);
   AddRing(canvas);

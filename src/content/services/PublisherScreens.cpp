@@ -80,7 +80,7 @@ void BuildShareSheet(Node& root) {
 
 void BuildCrossPromotion(Node& root) {
   Ui canvas = Ui::Overlay(root, "Canvas", kPhoneCanvas, Order::kHome + 1).Hidden();
-  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kTopRight, {-46, -114}, {64, 72}), kBlueSwatch, FillTile);
+  Ui tile = MakeButton(canvas.Child("Tile", Anchor::kTopRight, {-44, -110}, {64, 72}), kBlueSwatch, FillTile);
   tile.Get<Button>().OnClick.Add(Services::LocalPublisher::OpenPromotion);
   tile.Child("Mark", Anchor::kTopRight, {-9, -1}, {26, 16}).Round(kInk, 6).Child("Text").Label("AD", 9, kWhiteText);
   root.Add<MirelCrossPromoHelper>().canvas = canvas.GetNode();

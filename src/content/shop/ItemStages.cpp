@@ -55,7 +55,7 @@ Camera& BuildStage(Node& root, int layer, Framing framing) {
   // Tipped towards the viewer, so that the weapon shows its face all the way round.
   Node& stand = root.AddChild("Weapon");
   BuildWeaponStand(stand.SetLocalPosition({0, 0.68f, 0}).SetLocalEuler({-48, 0, 0}).SetLocalScale(1.7f));
-  stand.Require("weapon").SetLocalEuler({0, -35, 0}).Add<BlobShadow>().radius = 0.26f;
+  stand.Require("weapon").SetLocalEuler({0, -35, 0}).Add<BlobShadow>().radius = 0.17f;
 
   const Quat heading = Euler(kPitch, 0, 0);
   const float distance = framing.viewHeight / 2 / std::tan(kFieldOfView / 2 * kDegToRad);

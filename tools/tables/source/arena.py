@@ -14,7 +14,7 @@ COURT = Map("ground_A_boss_01_m", sky="orn", sea="ppl", strength=0.92, key="boss
 DISCO = Map("ground_A_boss_01_m_city", sky="ppl", sea="blu", strength=0.92, key="boss_disco")
 TOMB = Map("ground_E_boss_01_m_desert", sky="orn", sea="ppl", strength=1.0, key="boss_tomb")
 SUMMIT = Map("ground_E_boss_01_m_glacier", sky="pnk", sea="wht", strength=1.0, key="boss_summit")
-CRATER = Map("ground_E_boss_01_m_volcano", sky="orn", sea="red", strength=1.0, key="boss_crater")
+CRATER = Map("ground_E_boss_01_m_volcano", sky="ppl", sea="red", strength=1.0, key="boss_crater")
 SPEAR_STRENGTH = 1.52
 TEMPLE = Map("ground_C_boss_01_m_forest", sky="blu", sea="grn", strength=SPEAR_STRENGTH, key="boss_temple")
 KEEP = Map("ground_C_boss_01_m", sky="blu", sea="wht", strength=SPEAR_STRENGTH, key="boss_keep")
