@@ -40,7 +40,10 @@ void AddNamePlate(Node& fighter) {
   plate.Child("Friend", Anchor::kCenter, {0, 13}, {80, 20})
       .Label("ALLY", 14, Theme::kOutlinedText.Colored(kAllyBlue))
       .Hidden();
-  AddLabel(plate, "Boss", Theme::kOpponent, "BOSS");
+  // Without a pointer, which would lift it under the headings.
+  plate.Child("Boss", Anchor::kCenter, {0, 12}, {80, 30})
+      .Label("BOSS", 21, Theme::kOutlinedText.Edged(Theme::kRedSwatch.edge))
+      .Hidden();
   AddLabel(plate, "NPC", Theme::kOpponent);
 }
 
