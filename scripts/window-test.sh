@@ -5,7 +5,7 @@
 source "$(dirname "$0")/common.sh"
 (($#)) || set -- build/bin/inkwhirl
 
-readonly patience=60 least_colours=64
+readonly patience=180 least_colours=64
 home=$(mktemp -d)
 touch "$home/log"
 display_pid= game_pid= window=

@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/OffscreenView.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/save/LocalSaveData.h"
 #include "playtest/Journal.h"
@@ -74,6 +75,20 @@ Json Key(Playtest& game, const std::string& name) {
   Input::PostKey(name, true);
   Input::PostKey(name, false);
   if (name.size() == 1) Input::PostText(name);
+  return AfterOneFrame(game);
+}
+
+Json SwitchClock(Playtest& game, const std::string& how) {
+  if (how != "even" && how != "uneven") throw std::runtime_error("clock even or uneven?");
+  game.SetUnevenFrames(how == "uneven");
+  return Json::object();
+}
+
+Json Resize(Playtest& game, const std::string& size) {
+  int width = 0, height = 0;
+  Parse(size, width, height);
+  if (width <= 0 || height <= 0) throw std::runtime_error("a screen needs an area");
+  Screen::Resize(width, height);
   return AfterOneFrame(game);
 }
 

@@ -15,6 +15,8 @@ Json Down(Playtest& game, const std::string& point);
 Json Move(Playtest& game, const std::string& point);
 Json Up(Playtest& game, const std::string&);
 Json Key(Playtest& game, const std::string& name);
+Json SwitchClock(Playtest& game, const std::string& how);
+Json Resize(Playtest& game, const std::string& size);
 Json DescribeNode(Playtest& game, const std::string& path);
 Json Events(Playtest& game, const std::string&);
 Json Save(Playtest& game, const std::string&);

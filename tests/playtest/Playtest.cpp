@@ -1,12 +1,13 @@
 #include "playtest/Playtest.h"
 
+#include <array>
 #include <map>
 
 #include "content/Content.h"
 #include "content/dev/DevScenes.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/platform/OffscreenView.h"
 #include "engine/core/PerRun.h"
+#include "engine/platform/OffscreenView.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Commands.h"
 #include "playtest/Journal.h"
@@ -22,7 +23,8 @@ const std::map<std::string, Json (*)(Playtest&, const std::string&)> kCommands =
     {"key", Commands::Key},       {"tap", Commands::Tap},           {"ui", Commands::DescribeUi},
     {"monkey", Commands::Monkey}, {"node", Commands::DescribeNode}, {"events", Commands::Events},
     {"shot", Commands::Shot},     {"save", Commands::Save},         {"state", Commands::State},
-    {"bot", Commands::SwitchBot}, {"win", Commands::Win},
+    {"bot", Commands::SwitchBot}, {"win", Commands::Win},           {"clock", Commands::SwitchClock},
+    {"resize", Commands::Resize},
 };
 
 // The scene's own size stands in for the default one.
@@ -75,12 +77,23 @@ Json Playtest::Answer(const std::string& line) {
 
 void Playtest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    _runtime->RunFrame();
+    _runtime->RunFrame(NextFrameSeconds());
     if (ScreenCapture::IsPending()) PerRun<OffscreenView>().Draw();
     if (const auto status = _runtime->ExitStatus()) {
       throw std::runtime_error(fmt::format("the game exited with status {}", *status));
     }
   }
+}
+
+void Playtest::SetUnevenFrames(bool uneven) {
+  _frameLengths = uneven ? std::optional(RandomStream(_runtime->Options().seed)) : std::nullopt;
+}
+
+double Playtest::NextFrameSeconds() {
+  // From no time at all to a stall that the engine has to clamp.
+  constexpr std::array kFrames{0.0, 0.1, 0.4, 0.7, 1.0, 1.0, 1.0, 1.2, 1.6, 2.1, 2.7, 30.0};
+  const double frames = _frameLengths ? kFrames[_frameLengths->Range(0, static_cast<int>(kFrames.size()))] : 1.0;
+  return frames / Runtime::kFramesPerSecond;
 }
 
 std::vector<std::string> Playtest::TakeErrors() { return std::exchange(_errors, {}); }

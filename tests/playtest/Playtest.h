@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Runtime.h"
 #include "support/TempFolder.h"
 
@@ -34,12 +35,17 @@ class Playtest {
 
   // Without the bot, which plays only in "frames" and "win". Throws once the game has asked to exit.
   void RunFrames(int count);
+  // Frames of random lengths, with none to six fixed steps each, as a struggling machine would give.
+  void SetUnevenFrames(bool uneven);
   // The error lines logged since the last call.
   std::vector<std::string> TakeErrors();
 
  private:
+  double NextFrameSeconds();
+
   std::optional<TempFolder> _temporaryHome;
   std::vector<std::string> _errors;
   Engine::Log::Listener _listener;
   std::optional<Engine::Runtime> _runtime;
+  std::optional<Engine::RandomStream> _frameLengths;  // while they are uneven
 };

@@ -36,8 +36,11 @@ void Write(Level level, std::string_view line) {
 }
 
 void Report(const std::exception& error) {
+  if (!dynamic_cast<const FatalError*>(&error)) return Write(Level::Error, error.what());
+  // The frame still runs to its end, and would bury the cause under its repeats and consequences.
+  if (Runtime::Current().ExitStatus() == EXIT_FAILURE) return;
   Write(Level::Error, error.what());
-  if (dynamic_cast<const FatalError*>(&error)) Runtime::Current().RequestExit(EXIT_FAILURE);
+  Runtime::Current().RequestExit(EXIT_FAILURE);
 }
 
 Listener::Listener(std::function<void(Level, std::string_view)> onLine) : _onLine(std::move(onLine)) {

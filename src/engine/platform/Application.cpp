@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -41,6 +42,15 @@ RuntimeOptions OptionsOfThisMachine(const std::string& folderName, glm::ivec2 sc
           .useDevices = true};
 }
 
+// Whatever keeps the first scene from opening ends the run.
+void Start(const std::function<void()>& start) {
+  try {
+    start();
+  } catch (const std::exception& error) {
+    Log::Report(FatalError(error.what()));
+  }
+}
+
 void PlayUntilExit(Window& window, Runtime& runtime) {
   FramePacer pacer{FramePacer::Clock::now()};
   while (!runtime.ExitStatus()) {
@@ -60,7 +70,7 @@ int RunApplication(const ApplicationOptions& options, const std::function<void()
   try {
     Window window{options.window};
     Runtime runtime{OptionsOfThisMachine(options.folderName, window.PictureArea().Size())};
-    start();
+    Start(start);
     PlayUntilExit(window, runtime);
     runtime.NotifyQuit();
     return *runtime.ExitStatus();
