@@ -1,4 +1,6 @@
 // From the start of a level to the save.
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "map/MapBase.h"
 #include "play/FlowRun.h"
 #include "ui/battle/FrontScreenV6.h"
@@ -40,6 +42,20 @@ TEST_F(LevelFlow, TheIntroFliesOverAChainOrUpToALoneBoss) {
   Start({.save = At(kTwoPlatforms)});
   EXPECT_GT(Until(Mode::Home), plainFrames + 30);
   EXPECT_TRUE(Layer().World().VSCameraTransform().IsActiveInHierarchy());
+}
+
+TEST_F(LevelFlow, ABossFitsItsCloseUpFromHatToFeet) {
+  using namespace Engine;
+  constexpr float kHatHeight = 1.3f;
+  Start({.save = At(kBossWithKey)});
+  Until("the taunt", [this] { return Value(Heard("sounds"), Contains("5_boss")); });
+  Run(2);
+  const Node& boss = Layer().World().Actors().npcs.front()->GetNode();
+  const auto shareOfScreen = [&](float height) {
+    return Camera::Main()->WorldToScreenPoint(boss.Position() + kUp * height * boss.LocalScale()).y / Screen::Size().y;
+  };
+  EXPECT_THAT(shareOfScreen(kHatHeight), AllOf(Gt(0.6f), Lt(1)));
+  EXPECT_THAT(shareOfScreen(0), AllOf(Gt(0.08f), Lt(0.4f)));
 }
 
 TEST_F(LevelFlow, WaitingOpponentsFaceThePlayerOnEveryPlatformAndInTheArena) {

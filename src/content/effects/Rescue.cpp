@@ -29,7 +29,7 @@ class Drift : public Component {
   auto Authored() { return std::tie(restPosition); }
 
  private:
-  static constexpr Vec3 kFullDrift{-1.85f, 0.3f, -0.3f};
+  static constexpr Vec3 kFullDrift{-1.9f, 0, 0.2f};
 
   void OnLateUpdate() override {
     const float share = InverseLerp(Prison::PrisonYLoseLow, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);

@@ -51,7 +51,7 @@ void AddDownGauge(Node& fighter, bool isPlayer) {
   const Ui panel = AddPanel(fighter, "HeadUI", isPlayer ? Vec2{42, 12} : Vec2{28, 8}, 1.27f);
   MakeBar(panel.Child("Slider"), isPlayer ? Theme::kGo : Theme::kLevelUp, 1);
   if (!isPlayer) return;
-  // The name plate is gone by now, and allies wear the player's skin.
+  // The name plate is gone during a fight, and the player must still be found in a crowd.
   panel.Child("Pointer", Anchor::kCenter, {0, 21}, {30, 24}).Picture("fighters/pointer", Theme::kPlayer);
   panel.Get<Canvas>().SetWorldSpace(kAboveOtherPlates);
 }

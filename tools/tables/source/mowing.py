@@ -9,9 +9,9 @@ PLANTS = {
 
 # The rows stand further apart than the columns, because the camera foreshortens them.
 COLUMN_SPACING = 0.38
-ROW_SPACING = 0.47
+ROW_SPACING = 0.45
 # Where the middle of a picture lies on the ground, as (x, z).
-CENTRE = (0, 0.36)
+CENTRE = (0, 0.55)
 # Every plant must be within this radius, and clear of the player's point.
 FIELD_RADIUS = 4.1
 PLAYER_POINT = (0, -3.375)
