@@ -16,14 +16,14 @@ class Cups : public TableRun {
  protected:
   // Loads patterns that start with one complete row at level 0, which holds `cells` in place of its own.
   void LoadPatterns(Row cells, const std::vector<Row>& moreRows = {}) {
-    for (int minLevelColumn : {0, 3, 6, 9, 12, 15, 18, 21, 25, 29, 33}) cells[minLevelColumn] = "0";
+    for (int minLevelColumn : {0, 3, 6, 9, 12, 15, 18, 21, 25, 29, 33}) cells.insert_or_assign(minLevelColumn, std::string(1, '0'));
     cells.insert({{1, "stickman_red"},
                   {4, "sf_red"},
                   {7, "1"},
                   {10, "17"},
-                  {13, "boss_lava"},
+                  {13, "boss_inferno"},
                   {16, "0"},
-                  {19, "boss_lava"},
+                  {19, "boss_inferno"},
                   {22, "rightRotate"},
                   {23, "1"},
                   {26, "0"},
