@@ -3,7 +3,8 @@
 namespace App::Layer::Game::Actor {
 
 void EfficacyTask::ClearFinished() {
-  std::erase_if(_tasks, [](const auto& task) { return dynamic_cast<ITimeEfficacy*>(task.get()) && task->IsFinished(); });
+  std::erase_if(_tasks,
+                [](const auto& task) { return dynamic_cast<ITimeEfficacy*>(task.get()) && task->IsFinished(); });
 }
 
 void EfficacyTask::UpdateTime(float deltaSec) {

@@ -22,8 +22,8 @@ constexpr int kLastFrame = 35;
 
 bool Field_thumbnail::IsValidScreenSize() {
   if (Screen::Width() == thumbnailWidth && Screen::Height() == thumbnailHeight) return true;
-  Log::Error("画面解像度が設定と一致しません。要求解像度: W{} x H{} 現在解像度: W{} x H{} ", thumbnailWidth, thumbnailHeight,
-             Screen::Width(), Screen::Height());
+  Log::Error("画面解像度が設定と一致しません。要求解像度: W{} x H{} 現在解像度: W{} x H{} ", thumbnailWidth,
+             thumbnailHeight, Screen::Width(), Screen::Height());
   return false;
 }
 

@@ -16,7 +16,8 @@ class Cups : public TableRun {
  protected:
   // Loads patterns that start with one complete row at level 0, which holds `cells` in place of its own.
   void LoadPatterns(Row cells, const std::vector<Row>& moreRows = {}) {
-    for (int minLevelColumn : {0, 3, 6, 9, 12, 15, 18, 21, 25, 29, 33}) cells.insert_or_assign(minLevelColumn, std::string(1, '0'));
+    for (int minLevelColumn : {0, 3, 6, 9, 12, 15, 18, 21, 25, 29, 33})
+      cells.insert_or_assign(minLevelColumn, std::string(1, '0'));
     cells.insert({{1, "stickman_red"},
                   {4, "sf_red"},
                   {7, "1"},

@@ -20,7 +20,9 @@ void TestRun::RunFrames(int count) {
   for (int i = 0; i < count; ++i) _runtime->RunFrame();
 }
 
-void TestRun::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * Runtime::kFramesPerSecond))); }
+void TestRun::RunSeconds(float seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds * Runtime::kFramesPerSecond)));
+}
 
 void TestRun::Restart(uint64_t seed) {
   RuntimeOptions options{.seed = seed};

@@ -9,22 +9,14 @@ using State = ActorAnimator::eMainAnimationState;
 
 // Idle is what is left when all of these are off.
 constexpr std::pair<State, AnimId> kMainStates[] = {
-    {State::InGame, "in_game"},
-    {State::Dance1, "dance_02"},
-    {State::Dance2, "dance_04"},
-    {State::DanceIndianStep, "dance_IndianStep"},
-    {State::Blown, "blown"},
-    {State::MoveToPlatform, "move_platform"},
-    {State::Down, "down"},
-    {State::Taunt, "taunt"},
-    {State::Ready, "ready"},
-    {State::ToBigger, "to_bigger"},
-    {State::DanceP1, "dance_p1"},
-    {State::DanceP2, "dance_p2"},
-    {State::DanceP3, "dance_p3"},
-    {State::DanceE1, "dance_e1"},
-    {State::DanceE2, "dance_e2"},
-    {State::DanceE3, "dance_e3"},
+    {State::InGame, "in_game"},   {State::Dance1, "dance_02"},
+    {State::Dance2, "dance_04"},  {State::DanceIndianStep, "dance_IndianStep"},
+    {State::Blown, "blown"},      {State::MoveToPlatform, "move_platform"},
+    {State::Down, "down"},        {State::Taunt, "taunt"},
+    {State::Ready, "ready"},      {State::ToBigger, "to_bigger"},
+    {State::DanceP1, "dance_p1"}, {State::DanceP2, "dance_p2"},
+    {State::DanceP3, "dance_p3"}, {State::DanceE1, "dance_e1"},
+    {State::DanceE2, "dance_e2"}, {State::DanceE3, "dance_e3"},
     {State::DanceE4, "dance_e4"},
 };
 // Both in the order of their enums.

@@ -64,9 +64,10 @@ void BuildReviewCanvas(Node& root) {
   for (int i = 0; i < 5; ++i) stars.Child("Star", {48, 48}).Picture("ui/star");
   AddWords(panel.Child("Title", Anchor::kTop, {0, -110}, {300, 40}), {"Enjoying Inkwhirl?", "楽しんでいますか？"}, 27,
            kInkText);
-  AddWords(panel.Child("Question", Anchor::kTop, {0, -160}, {300, 50}),
-           {"Would you tell others about it\nwith a review in the store?", "ストアでレビューを\n書いていただけませんか？"}, 16,
-           kInkText.Colored(kGreySwatch.edge));
+  AddWords(
+      panel.Child("Question", Anchor::kTop, {0, -160}, {300, 50}),
+      {"Would you tell others about it\nwith a review in the store?", "ストアでレビューを\n書いていただけませんか？"},
+      16, kInkText.Colored(kGreySwatch.edge));
   MakeWordButton(panel.Child("No", Anchor::kBottom, {-76, 54}, {140, 58}), kBlueSwatch, {"No", "いいえ"})
       .OnClick.Add([&screen] { screen.OnClick_No(); });
   MakeWordButton(panel.Child("Yes", Anchor::kBottom, {76, 54}, {140, 58}), kGreenSwatch, {"Yes", "はい"})

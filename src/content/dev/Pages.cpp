@@ -72,11 +72,14 @@ void BuildSoundCheck(Node& root) {
   const Ui canvas = AddDevPage(page, "Sound effects");
   MakePanel(canvas.Child("Panel", {380, 300})).Child("Icon", Anchor::kTop, {0, -66}, {84, 84}).Picture("ui/sound_on");
   const Ui grid = canvas.Child("Grid", {350, 60}).Row(8);
-  CallOnClick(MakeIconButton(grid.Child("1", {56, 58}), kBlueSwatch, "ui/arrow_left"), check, &SECheckUI::OnButtonMinus);
+  CallOnClick(MakeIconButton(grid.Child("1", {56, 58}), kBlueSwatch, "ui/arrow_left"), check,
+              &SECheckUI::OnButtonMinus);
   grid.Child("2", {216, 54}).Round(kMist, 14).Child("Text").Inset(8).Label("", 20, kInkText);
-  CallOnClick(MakeIconButton(grid.Child("3", {56, 58}), kBlueSwatch, "ui/arrow_right"), check, &SECheckUI::OnButtonPlus);
-  CallOnClick(MakeIconTextButton(canvas.Child("Play", Anchor::kCenter, {0, -86}, {190, 62}), kGreenSwatch, "ui/play", "Play"),
-              check, &SECheckUI::OnButtonPlay);
+  CallOnClick(MakeIconButton(grid.Child("3", {56, 58}), kBlueSwatch, "ui/arrow_right"), check,
+              &SECheckUI::OnButtonPlus);
+  CallOnClick(
+      MakeIconTextButton(canvas.Child("Play", Anchor::kCenter, {0, -86}, {190, 62}), kGreenSwatch, "ui/play", "Play"),
+      check, &SECheckUI::OnButtonPlay);
 }
 
 void BuildStartUpDebug(Node& root) {

@@ -21,9 +21,9 @@ struct Background {
 
 using enum eMapColor;
 constexpr Background kBackgrounds[] = {
-    {"city", gray, BuildCityByDay},       {"city", blue, BuildCityByNight},  {"forest", green, BuildSummerForest},
-    {"forest", orange, BuildAutumnForest}, {"desert", brown, BuildMesas},     {"desert", yelow, BuildPyramids},
-    {"glacier", blue, BuildGlacier},      {"volcano", red, BuildLavaField},  {"volcano", gray, BuildAshField},
+    {"city", gray, BuildCityByDay},        {"city", blue, BuildCityByNight}, {"forest", green, BuildSummerForest},
+    {"forest", orange, BuildAutumnForest}, {"desert", brown, BuildMesas},    {"desert", yelow, BuildPyramids},
+    {"glacier", blue, BuildGlacier},       {"volcano", red, BuildLavaField}, {"volcano", gray, BuildAshField},
     {"bonus", green, BuildGarden},
 };
 

@@ -95,8 +95,9 @@ void ClearSelectGet() {
 }
 
 constexpr std::pair<const char*, void (*)()> kButtons[] = {
-    {"GetAllWeapons", GetAllWeapons}, {"GetAllSkins", GetAllSkins},             {"ClearWeapons", ClearAllWeapons},
-    {"ClearSkins", ClearAllSkins},    {"ClearPercentBonus", ClearPercentBonus}, {"ClearBonus", ClearBonus},
+    {"GetAllWeapons", GetAllWeapons},         {"GetAllSkins", GetAllSkins},
+    {"ClearWeapons", ClearAllWeapons},        {"ClearSkins", ClearAllSkins},
+    {"ClearPercentBonus", ClearPercentBonus}, {"ClearBonus", ClearBonus},
     {"ClearSelectGet", ClearSelectGet},
 };
 

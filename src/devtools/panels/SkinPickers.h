@@ -15,8 +15,9 @@ using IDebug_WorldAccess = Layer::Game::ILogicWorldAccess;
 using WeaponNames = std::array<std::string, 3>;
 
 namespace DebugConfig {
-inline constexpr ColorBlock SelectedColorBlock{
-    .normal = Color::Bytes(0, 255, 177), .pressed = Color::Bytes(0, 191, 127), .disabled = Color::Bytes(0, 193, 87, 128)};
+inline constexpr ColorBlock SelectedColorBlock{.normal = Color::Bytes(0, 255, 177),
+                                               .pressed = Color::Bytes(0, 191, 127),
+                                               .disabled = Color::Bytes(0, 193, 87, 128)};
 }
 
 // One column of buttons, of which the selected one is highlighted.

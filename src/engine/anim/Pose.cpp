@@ -82,7 +82,8 @@ void Pose::Add(const Clip& clip, float time, float weight) {
 void Pose::Write(float share) {
   for (Property& property : _properties) {
     if (!property.node) continue;
-    Vec4 value = property.sum + Facing(property.neutral, property.sum, property.channel) * (1 - Clamp01(property.weight));
+    Vec4 value =
+        property.sum + Facing(property.neutral, property.sum, property.channel) * (1 - Clamp01(property.weight));
     if (share < 1) value = LerpUnclamped(Facing(property.frozen, value, property.channel), value, share);
     Apply(property, value);
     property.written = value;

@@ -57,7 +57,9 @@ float TotalLength(const std::vector<Wish>& wishes, int axis) {
 // Spare length goes to the flexible children; a shortfall is taken from the texts.
 void Settle(std::vector<Wish>& wishes, int axis, float length) {
   const float spare = length - TotalLength(wishes, axis);
-  const auto weight = [&](const Wish& wish) { return spare > 0 ? wish.flexible : wish.canShrink ? wish.size[axis] : 0; };
+  const auto weight = [&](const Wish& wish) {
+    return spare > 0 ? wish.flexible : wish.canShrink ? wish.size[axis] : 0;
+  };
   float weights = 0;
   for (const Wish& wish : wishes) weights += weight(wish);
   if (weights == 0) return;

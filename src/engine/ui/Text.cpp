@@ -28,7 +28,8 @@ struct Coat {
 };
 
 void PaintLetter(Painter& painter, char32_t code, Vec2 pen, float size, int pixels, const Coat& coat) {
-  const int outline = coat.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(coat.outlineWidth * pixels))) : 0;
+  const int outline =
+      coat.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(coat.outlineWidth * pixels))) : 0;
   const auto& [region, box] = PerRun<Font>().Picture(code, pixels, outline);
   if (!region.texture) return;
 
@@ -46,7 +47,8 @@ void PaintCoat(Painter& painter, const TextLayout& layout, const Rect& rect, Vec
   const float pixelsPerUnit = painter.PixelsPerUnit();
   const float top = rect.Max().y - (rect.height - layout.size.y * layout.scale) * alignment.y;
   for (const TextLayout::Line& line : layout.lines) {
-    const Vec2 start{rect.x + (rect.width - line.width * layout.scale) * alignment.x, top - line.baseline * layout.scale};
+    const Vec2 start{rect.x + (rect.width - line.width * layout.scale) * alignment.x,
+                     top - line.baseline * layout.scale};
     for (const TextLayout::Letter& letter : line.letters) {
       const float size = letter.size * layout.scale;
       PaintLetter(painter, letter.code, start + Vec2{letter.x * layout.scale, 0}, size,

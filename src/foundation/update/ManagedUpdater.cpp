@@ -15,7 +15,8 @@ void ManagedUpdater::Change(IManagedUpdate* update, bool isAdd) {
 }
 
 bool ManagedUpdater::GetIsRemoved(const IManagedUpdate* update) const {
-  return std::ranges::any_of(_changes, [&](const ChangeData& change) { return !change.IsAdd && change.update == update; });
+  return std::ranges::any_of(_changes,
+                             [&](const ChangeData& change) { return !change.IsAdd && change.update == update; });
 }
 
 void ManagedUpdater::OrderlinessUpdates() {

@@ -11,7 +11,7 @@
 namespace App::Layer::Game {
 class PtPGameWorld;
 class PtPMap;
-}
+}  // namespace App::Layer::Game
 
 namespace App::Layer::Game::PtPLevelBuilder {
 

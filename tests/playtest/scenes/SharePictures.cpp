@@ -20,7 +20,8 @@ void BuildPicture(Node& root, const std::string& motto, const std::string& invit
 }
 
 const TestScene kEnglish("share-en", [](Node& root) { BuildPicture(root, "Draw it. Spin it. Win it!", "Play free!"); });
-const TestScene kJapanese("share-jp", [](Node& root) { BuildPicture(root, "描いて、回して、ふっとばせ！", "無料で遊ぼう！"); });
+const TestScene kJapanese("share-jp",
+                          [](Node& root) { BuildPicture(root, "描いて、回して、ふっとばせ！", "無料で遊ぼう！"); });
 
 }  // namespace
 }  // namespace App::Content

@@ -28,7 +28,8 @@ void PtPAI_TargetInner_Funnel::InitBody(const ControlObject& control) {
 }
 
 void PtPAI_TargetInner_Funnel::OnChangeRotateSpeedAmp(float rotateSpeedAmp) {
-  for (FunnelMovement& funnel : _funnelMovements) funnel.ChangeRotSpeed(_control.pcWeaponSet->RotSpeed() * rotateSpeedAmp);
+  for (FunnelMovement& funnel : _funnelMovements)
+    funnel.ChangeRotSpeed(_control.pcWeaponSet->RotSpeed() * rotateSpeedAmp);
 }
 
 void PtPAI_TargetInner_Funnel::UpdateNotDown(const Node* /*target*/, Vec3 moveInput) {

@@ -32,7 +32,8 @@ void Walk(Node& node, const Canvas& canvas, Inherited inherited, const CanvasVis
       masks = canvas.IsOverlay();
     }
   }
-  if (masks && rect) inherited.clip = inherited.clip ? Overlap(*inherited.clip, rect->ScreenRect()) : rect->ScreenRect();
+  if (masks && rect)
+    inherited.clip = inherited.clip ? Overlap(*inherited.clip, rect->ScreenRect()) : rect->ScreenRect();
 
   if (!visit(node, rect, inherited)) return;
   for (int i = 0; i < node.ChildCount(); ++i) {

@@ -70,7 +70,9 @@ class Font::Face {
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
 
-  float Advance(char32_t letter) { return static_cast<float>(Measure(letter, kMeasuringPixels).advance) / kMeasuringPixels; }
+  float Advance(char32_t letter) {
+    return static_cast<float>(Measure(letter, kMeasuringPixels).advance) / kMeasuringPixels;
+  }
 
   Rendering Render(char32_t letter, int pixelSize, int outlinePixels) {
     const Metrics metrics = Measure(letter, pixelSize);
@@ -136,7 +138,8 @@ Font::Glyph Font::Draw(char32_t letter, int pixelSize, int outlinePixels) {
   const Vec2 uv = Vec2{place - 1} / float{kPagePixels};
   const Vec2 bottomLeft{first.x - 1 - pen.x, pen.y - (first.y + size.y + 1)};
   const auto em = static_cast<float>(pixelSize);
-  return {{&page, uv, uv + shown / float{kPagePixels}}, {bottomLeft.x / em, bottomLeft.y / em, shown.x / em, shown.y / em}};
+  return {{&page, uv, uv + shown / float{kPagePixels}},
+          {bottomLeft.x / em, bottomLeft.y / em, shown.x / em, shown.y / em}};
 }
 
 // Fills the newest page in shelves from the top.
