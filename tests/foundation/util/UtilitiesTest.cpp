@@ -8,7 +8,9 @@
 #include "foundation/random/NotDuplicationRandom.h"
 #include "foundation/random/WeightLottery.h"
 #include "foundation/state/SimpleStateMachine.h"
+#include "foundation/timing/CallTimeFilter.h"
 #include "foundation/timing/CallTimer.h"
+#include "foundation/timing/CoroutineRunner.h"
 #include "foundation/timing/FunctionTimeUtil.h"
 #include "foundation/timing/SimpleMethodChain.h"
 #include "foundation/util/SerializeUtil.h"
@@ -81,6 +83,33 @@ TEST_F(UtilitiesTest, ATimerFiresOnceAfterItsLengthenedDelay) {
     timer.Update();
   }
   EXPECT_THAT(firedAt, ElementsAre(FloatNear(1.5f, 0.04f)));
+}
+
+TEST_F(UtilitiesTest, AFilterLetsACallThroughOnlyWhenMoreThanItsWaitHasPassed) {
+  std::vector<float> calls, passed;
+  Util::CallTimeFilter filter(0.5f, [&] { passed.push_back(Time::Now()); });
+  for (int frame : {12, 60, 66, 75, 78}) {
+    RunFrames(frame - Time::FrameCount());
+    calls.push_back(Time::Now());
+    filter.Run();
+  }
+  ASSERT_EQ(calls[3] - calls[1], 0.5f);
+  EXPECT_THAT(passed, ElementsAre(calls[1], calls[4]));
+}
+
+TEST_F(UtilitiesTest, ARunnerTakesOneStepACallWhateverTheRoutineWaitsFor) {
+  int steps = 0;
+  Util::CoroutineRunner runner(
+      [](int* steps) -> Routine {
+        ++*steps;
+        co_yield WaitSeconds{10};
+        ++*steps;
+      }(&steps),
+      true);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(runner.UpdateOnceFrame());
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(Util::CoroutineRunner().UpdateOnceFrame());
 }
 
 TEST_F(UtilitiesTest, AChainStopsAtAFailureAndForgetsAnEarlierRun) {
