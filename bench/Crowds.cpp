@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Frames.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/OffscreenView.h"
@@ -36,8 +38,9 @@ void HiddenFrame(benchmark::State& state) {
   Runtime runtime{{}};
   Node& root = AddFloor(Scenes::Persistent());
   const MeshPtr piece = MeshBuilder{}.Capsule({0, -0.3f, 0}, {0, 0.3f, 0}, 0.2f).Build();
+  std::vector<Node*> groups;
   for (int group = 0; group < kGroups; ++group) {
-    Node& res = root.AddChild("res").SetActive(false);
+    Node& res = *groups.emplace_back(&root.AddChild("res"));
     for (int i = 0; i < kPerGroup; ++i) {
       Node& node = res.AddChild("Piece").SetLocalPosition({i % 10 * 0.3f, i / 10 * 0.3f, 3});
       node.Add<MeshRenderer>().Set(piece);
@@ -46,6 +49,9 @@ void HiddenFrame(benchmark::State& state) {
       node.Add<Busy>();
     }
   }
+  // Shown once first, as pooled effects and spent pieces have been.
+  runtime.RunFrame();
+  for (Node* res : groups) res->SetActive(false);
 
   OffscreenView view;
   MeasureFrames(state, [&] {
