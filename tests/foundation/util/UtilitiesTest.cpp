@@ -1,11 +1,13 @@
 #include <climits>
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Layout.h"
 #include "foundation/layout/AspectFitters.h"
 #include "foundation/motion/Easing.h"
 #include "foundation/motion/TweenComponents.h"
 #include "foundation/motion/TweenTemplate.h"
 #include "foundation/random/NotDuplicationRandom.h"
+#include "foundation/random/SeedRandom.h"
 #include "foundation/random/WeightLottery.h"
 #include "foundation/state/SimpleStateMachine.h"
 #include "foundation/timing/CallTimeFilter.h"
@@ -49,6 +51,23 @@ TEST_F(UtilitiesTest, EachKeyOfALotteryWinsAsManyNumbersAsItsWeight) {
 
   lottery.SetTable({{4, 0}});
   EXPECT_EQ(lottery.Lottery(), -1);
+}
+
+TEST_F(UtilitiesTest, EqualSeedsGiveEqualStreamsAndLeaveTheSharedOneAlone) {
+  const auto draw = [](Util::SeedRandom& random) {
+    std::vector<int> numbers(8);
+    std::ranges::generate(numbers, [&] { return random.Range(0, 100); });
+    return numbers;
+  };
+  Util::SeedRandom first(5), second(5);
+  Random::Shared() = RandomStream(9);
+  const std::vector<int> drawn = draw(first);
+  const int shared = Random::Range(0, 1'000'000);
+  EXPECT_EQ(draw(second), drawn);
+  first.setSeed(5);
+  EXPECT_EQ(draw(first), drawn);
+  Random::Shared() = RandomStream(9);
+  EXPECT_EQ(Random::Range(0, 1'000'000), shared);
 }
 
 TEST_F(UtilitiesTest, IndexesAreDrawnOnceEachUntilNoneIsLeft) {
@@ -175,6 +194,23 @@ TEST_F(UtilitiesTest, AspectFitsScaleAnElementWithinItsParent) {
     fitter.RequestUpdate();
     EXPECT_EQ(fitter.GetNode().LocalScale(), scale);
   }
+}
+
+TEST_F(UtilitiesTest, ALayoutElementIsSizedOnlyWhenItsRectChanges) {
+  Node& node = Root().AddChild("Element");
+  RectTransform::Of(node).SetSize({200, 100});
+  auto& element = node.Add<LayoutElement>();
+  auto& controller = node.Add<AspectLayoutElementController>();
+  controller.aspect_mode = AspectLayoutElementController::AspectMode::WidthControlsHeight;
+  controller.aspect = 4;
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 50);
+  element.minHeight = 7;
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 7);
+  RectTransform::Of(node).SetSize({400, 100});
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 100);
 }
 
 TEST_F(UtilitiesTest, TheInnerAreaKeepsItsFitWhileTheScreenHasNoSize) {
