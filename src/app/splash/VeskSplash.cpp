@@ -90,6 +90,7 @@ Routine VeskSplash::SceneLoad() {
 
 Routine VeskSplash::ShowCover() {
   _sliderUpdater.SetNormalize(0);
+  canvasGroup->alpha = 0;
   if (logosCanvasGroup) logosCanvasGroup->alpha = 1;
   loadIcon->alpha = 0;
   co_yield WaitForFrame(kSettleFrames);

@@ -12,7 +12,9 @@ struct Starter : Component, ISplashReady {
 
 class Splash : public TestRun {
  protected:
-  Splash() {
+  Splash() { Open(); }
+
+  void Open() {
     Scenes::Register("VeskSplash", Content::BuildSplash);
     Scenes::Register("MainScene", [this](Node& root) {
       _starter = root.AddChild("Starter").Add<Starter>();
@@ -56,12 +58,21 @@ TEST_F(Splash, LoadsSoonerWithoutLogosOrABar) {
 }
 
 TEST_F(Splash, FailsTheRunWhenWhatItWaitsForVanishes) {
-  FramesUntilLoaded();
-  RunFrames(5);
-  _starter->GetNode().DestroyNow();
-  RunFrames(1);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("vanished")));
-  EXPECT_EQ(Runtime::Current().ExitStatus(), 1);
+  const std::function<void()> vanishings[] = {
+      [this] { _starter->GetNode().DestroyNow(); },
+      [] { Scenes::Unload("MainScene"); },
+  };
+  for (const auto& vanish : vanishings) {
+    Restart();
+    Open();
+    FramesUntilLoaded();
+    RunFrames(5);
+    vanish();
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("vanished")));
+    EXPECT_EQ(Runtime::Current().ExitStatus(), 1);
+    EXPECT_TRUE(Scenes::Loaded("VeskSplash"));
+  }
 }
 
 TEST_F(Splash, FailsTheRunWhenTheMainSceneCannotBeBuilt) {

@@ -67,6 +67,20 @@ TEST_F(ManagedUpdaterTest, ANewEntryAtADestroyedOnesAddressInheritsNothing) {
   EXPECT_EQ(Pass(), "+new new1");
 }
 
+TEST_F(ManagedUpdaterTest, AnEntryDestroyedInMidPassIsSkippedAndDroppedWithoutAHook) {
+  std::optional<Entry> removed(std::in_place, "r", trace), forgotten(std::in_place, "f", trace);
+  for (Entry* entry : {&a, &*removed, &*forgotten, &b}) updater.Add(*entry);
+  Pass();
+  a.onUpdate = [&] {
+    updater.Remove(*removed);
+    removed.reset();
+    forgotten.reset();
+  };
+  EXPECT_EQ(Pass(), " a2 b2");
+  a.onUpdate = nullptr;
+  EXPECT_EQ(Pass(), " a3 b3");
+}
+
 TEST_F(ManagedUpdaterTest, AHiddenContainerHoldsBackItsChildren) {
   struct Container : ManagedMonoUpdaterWithUpdater {
     using ManagedMonoUpdaterWithUpdater::_updater;

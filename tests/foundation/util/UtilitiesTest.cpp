@@ -1,14 +1,18 @@
 #include <climits>
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/Layout.h"
 #include "foundation/layout/AspectFitters.h"
 #include "foundation/motion/Easing.h"
 #include "foundation/motion/TweenComponents.h"
 #include "foundation/motion/TweenTemplate.h"
 #include "foundation/random/NotDuplicationRandom.h"
+#include "foundation/random/SeedRandom.h"
 #include "foundation/random/WeightLottery.h"
 #include "foundation/state/SimpleStateMachine.h"
+#include "foundation/timing/CallTimeFilter.h"
 #include "foundation/timing/CallTimer.h"
+#include "foundation/timing/CoroutineRunner.h"
 #include "foundation/timing/FunctionTimeUtil.h"
 #include "foundation/timing/SimpleMethodChain.h"
 #include "foundation/util/SerializeUtil.h"
@@ -49,6 +53,23 @@ TEST_F(UtilitiesTest, EachKeyOfALotteryWinsAsManyNumbersAsItsWeight) {
   EXPECT_EQ(lottery.Lottery(), -1);
 }
 
+TEST_F(UtilitiesTest, EqualSeedsGiveEqualStreamsAndLeaveTheSharedOneAlone) {
+  const auto draw = [](Util::SeedRandom& random) {
+    std::vector<int> numbers(8);
+    std::ranges::generate(numbers, [&] { return random.Range(0, 100); });
+    return numbers;
+  };
+  Util::SeedRandom first(5), second(5);
+  Random::Shared() = RandomStream(9);
+  const std::vector<int> drawn = draw(first);
+  const int shared = Random::Range(0, 1'000'000);
+  EXPECT_EQ(draw(second), drawn);
+  first.setSeed(5);
+  EXPECT_EQ(draw(first), drawn);
+  Random::Shared() = RandomStream(9);
+  EXPECT_EQ(Random::Range(0, 1'000'000), shared);
+}
+
 TEST_F(UtilitiesTest, IndexesAreDrawnOnceEachUntilNoneIsLeft) {
   std::vector<int> used;
   const auto draw = [&used] {
@@ -81,6 +102,33 @@ TEST_F(UtilitiesTest, ATimerFiresOnceAfterItsLengthenedDelay) {
     timer.Update();
   }
   EXPECT_THAT(firedAt, ElementsAre(FloatNear(1.5f, 0.04f)));
+}
+
+TEST_F(UtilitiesTest, AFilterLetsACallThroughOnlyWhenMoreThanItsWaitHasPassed) {
+  std::vector<float> calls, passed;
+  Util::CallTimeFilter filter(0.5f, [&] { passed.push_back(Time::Now()); });
+  for (int frame : {12, 60, 66, 75, 78}) {
+    RunFrames(frame - Time::FrameCount());
+    calls.push_back(Time::Now());
+    filter.Run();
+  }
+  ASSERT_EQ(calls[3] - calls[1], 0.5f);
+  EXPECT_THAT(passed, ElementsAre(calls[1], calls[4]));
+}
+
+TEST_F(UtilitiesTest, ARunnerTakesOneStepACallWhateverTheRoutineWaitsFor) {
+  int steps = 0;
+  Util::CoroutineRunner runner(
+      [](int* steps) -> Routine {
+        ++*steps;
+        co_yield WaitSeconds{10};
+        ++*steps;
+      }(&steps),
+      true);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(runner.UpdateOnceFrame());
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(Util::CoroutineRunner().UpdateOnceFrame());
 }
 
 TEST_F(UtilitiesTest, AChainStopsAtAFailureAndForgetsAnEarlierRun) {
@@ -146,6 +194,23 @@ TEST_F(UtilitiesTest, AspectFitsScaleAnElementWithinItsParent) {
     fitter.RequestUpdate();
     EXPECT_EQ(fitter.GetNode().LocalScale(), scale);
   }
+}
+
+TEST_F(UtilitiesTest, ALayoutElementIsSizedOnlyWhenItsRectChanges) {
+  Node& node = Root().AddChild("Element");
+  RectTransform::Of(node).SetSize({200, 100});
+  auto& element = node.Add<LayoutElement>();
+  auto& controller = node.Add<AspectLayoutElementController>();
+  controller.aspect_mode = AspectLayoutElementController::AspectMode::WidthControlsHeight;
+  controller.aspect = 4;
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 50);
+  element.minHeight = 7;
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 7);
+  RectTransform::Of(node).SetSize({400, 100});
+  controller.RequestUpdate();
+  EXPECT_EQ(element.minHeight, 100);
 }
 
 TEST_F(UtilitiesTest, TheInnerAreaKeepsItsFitWhileTheScreenHasNoSize) {
