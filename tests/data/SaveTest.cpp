@@ -107,8 +107,8 @@ TEST_F(Save, LevelsOfTheOtherModeAreRefundedOnce) {
 }
 
 TEST_F(Save, ValuesThatWouldCrashTheStartAreReplaced) {
-  LoadFrom(R"({"version":4,"AvatarName":"gone","CupIndex":-3,"StageIndex":-1,"KeyCount":99,"BonusPercent":-5,)"
-           R"("TotalUserLevel":900,"HavingAvatarNames":["gone"],"FromTheFuture":{}})");
+  LoadFrom(R"({"version":4,"AvatarName":"gone","WeaponAvatarName":"twig","CupIndex":-3,"StageIndex":-1,)"
+           R"("KeyCount":99,"BonusPercent":-5,"TotalUserLevel":900,"HavingAvatarNames":["gone"],"FromTheFuture":{}})");
   EXPECT_EQ(User(), (UserData{.version = 4,
                               .AvatarName = "stickman_blue",
                               .WeaponAvatarName = "Lightsaber_blue",

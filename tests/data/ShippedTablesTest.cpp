@@ -19,6 +19,22 @@ using testing::SizeIs;
 // Above it, a tip skips through bodies.
 constexpr float kFastestSpin = 2.5f;
 
+// Skins that the player can own are never an opponent's, so that nobody fights their own likeness.
+void ExpectOnlyOpponentsToWear(const std::string& skin, const std::string& weaponSkin) {
+  const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
+  EXPECT_FALSE(catalogue.GetAvatar(skin)->isEnable) << skin;
+  EXPECT_FALSE(catalogue.GetWeaponAvatar(weaponSkin)->isEnable) << weaponSkin;
+}
+
+void ExpectOnlyOpponentsToWear(const Data::CupData& cup) {
+  ExpectOnlyOpponentsToWear(cup.BossSkin, cup.BossWeaponSkin);
+  for (int stage = 0; stage < Data::CupData::WeakStageLength; ++stage) {
+    for (int index = 0; index < cup.NpcLength[stage]; ++index) {
+      ExpectOnlyOpponentsToWear(cup.Skins[stage][index], cup.WeaponSkins[stage][index]);
+    }
+  }
+}
+
 class ShippedTables : public TableRun {
  protected:
   ShippedTables() { Load(); }
@@ -30,6 +46,7 @@ class ShippedTables : public TableRun {
       SCOPED_TRACE(number);
       const Data::CupData cup = BuildCup(number);
       EXPECT_THAT(cup.NpcLength, Each(AllOf(Ge(1), Le(10))));
+      ExpectOnlyOpponentsToWear(cup);
       EXPECT_NE(cup.Map[0], previousMap);
       previousMap = cup.Map[0];
       if (number < 10) earlyMaps.insert(cup.Map[0]);
@@ -49,13 +66,17 @@ TEST_F(ShippedTables, EveryPresetLoadsInBothModesAndBuildsPastItsLoop) {
     Load(/*totalLevelMode=*/false, preset);
     Load(/*totalLevelMode=*/true, preset);
     std::set<std::string> loopedAreas;
+    std::set<int> loopedLevels;
     for (int index = 0; index < 300; ++index) {
       const std::optional<LevelData> level = Scenery().Build(index);
       ASSERT_TRUE(level) << "preset " << preset << ", level " << index;
-      if (level->DataLevel != index) loopedAreas.insert(level->AreaId);
+      if (level->DataLevel == index) continue;
+      loopedAreas.insert(level->AreaId);
+      loopedLevels.insert(level->DataLevel);
     }
     // With one, the area strip would never reach its end.
     EXPECT_GE(loopedAreas.size(), 2u);
+    EXPECT_GE(loopedLevels.size(), 15u) << "a short loop soon feels the same";
   }
 }
 
@@ -68,6 +89,8 @@ TEST_F(ShippedTables, CupsBuildInBothControlModes) {
 TEST_F(ShippedTables, EveryAreaHasItsRhythmAndNoLevelIsACopy) {
   std::map<std::string, std::vector<LevelData>> areas;
   std::set<std::string> layouts;
+  int duels = 0;
+  int levelsWithAllies = 0;
   for (int index = 0; index <= GlobalModel::MultiPlatformLevelDesignModel().GetDesignMaxLevelIndex(); ++index) {
     const LevelData level = *Scenery().Build(index);
     areas[level.AreaId].push_back(level);
@@ -75,8 +98,12 @@ TEST_F(ShippedTables, EveryAreaHasItsRhythmAndNoLevelIsACopy) {
     for (const auto& platform : level.PlatformDataArray)
       layout += platform.GroundName + std::to_string(platform.EnemyLength());
     EXPECT_TRUE(layouts.insert(layout).second) << "level " << index;
+    if (level.PlatformLength() == 1 && HasBoss(level)) ++duels;
+    if (level.StartAllyCount > 0) ++levelsWithAllies;
   }
   EXPECT_GE(layouts.size(), 50u);
+  EXPECT_GE(duels, 1) << "a boss alone on one platform";
+  EXPECT_GE(levelsWithAllies, 5);
   for (const auto& [name, levels] : areas) {
     SCOPED_TRACE(name);
     EXPECT_THAT(levels.size(), AllOf(Ge(4u), Le(6u)));
@@ -88,9 +115,7 @@ TEST_F(ShippedTables, EveryAreaHasItsRhythmAndNoLevelIsACopy) {
 }
 
 void ExpectAFairOpponent(const LevelData::PlatformEnemy& enemy) {
-  const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
-  EXPECT_FALSE(catalogue.GetAvatar(enemy.AvatarKey)->isEnable) << "the player could look the same";
-  EXPECT_FALSE(catalogue.GetWeaponAvatar(enemy.WeaponAvatarKey)->isEnable);
+  ExpectOnlyOpponentsToWear(enemy.AvatarKey, enemy.WeaponAvatarKey);
   EXPECT_LE(enemy.RotSpeed, kFastestSpin);
   if (!enemy.IsBoss) return;
   EXPECT_THAT(enemy.Size, AllOf(Ge(1.5f), Le(2)));

@@ -77,6 +77,45 @@ TEST_F(Tables, TheLaterOfTwoMapsWinsAndAnAbsentFactorIsOne) {
   EXPECT_EQ(GlobalModel::MapModel().GetMap("none"), nullptr);
 }
 
+TEST_F(Tables, CatalogueFlagsAndWeaponTypesAreReadExactly) {
+  AddRows("settings/WeaponAvatarList", "weapon_avatar_def",
+          {{{0, "w_lower"}, {4, "1"}, {5, "1"}, {7, "x"}, {8, "spear"}},
+           {{0, "w_boomerang"}, {4, "1"}, {8, "LeftBoomerang"}},
+           {{0, "w_true"}, {4, "true"}, {5, "1"}},
+           {{0, "w_spaced"}, {4, "1 "}, {5, "1"}},
+           {{0, "w_twice"}, {4, "0"}, {6, "0"}, {7, "1"}},
+           {{0, "w_twice"}, {4, "1"}, {6, "1"}, {7, "2"}}});
+  Load();
+  const Data::AvatarListModel& catalogue = GlobalModel::AvatarListModel();
+  const Data::WeaponAvatarSetDef& lower = *catalogue.GetWeaponAvatar("w_lower");
+  EXPECT_EQ(std::pair(lower.pcWeaponType, lower.lotteryWeight), std::pair(eMultiWeaponType::RightRotate, 0));
+  EXPECT_EQ(catalogue.GetWeaponAvatar("w_boomerang")->pcWeaponType, eMultiWeaponType::LeftBoomerang);
+  EXPECT_FALSE(catalogue.GetWeaponAvatar("w_true")->isEnable || catalogue.GetWeaponAvatar("w_spaced")->isEnable);
+
+  // A lookup finds the first row, disabled or not; the special page only knows rows on offer.
+  EXPECT_EQ(catalogue.GetWeaponAvatar("w_twice")->lotteryWeight, 1);
+  EXPECT_TRUE(catalogue.IsSpWeapon("w_twice"));
+  std::vector<std::string> randomKeys;
+  for (const auto* weapon : catalogue.GetRandomUnlockWeapon()) randomKeys.push_back(weapon->avatarKey);
+  EXPECT_THAT(randomKeys, AllOf(testing::Contains("w_lower"), testing::Not(testing::Contains("w_true")),
+                                testing::Not(testing::Contains("w_spaced"))));
+}
+
+TEST_F(Tables, MowingLayoutsAreFoundByNameWithTheirCellsInOrder) {
+  File("settings/BonusLevelBreakableObjectTable")["bonus_levels"].push_back(
+      {{"mapname", "bare"}, {"data", nlohmann::json::array()}});
+  File("settings/BonusLevelBreakableObjectTable")["bonus_levels"].push_back(
+      {{"mapname", "pair"}, {"data", {{{"value", "b"}, {"x", 1.5}, {"y", -2}}, {{"value", "a"}, {"x", 0}}}}});
+  Load();
+  const Data::BonusLevelDataModel& layouts = GlobalModel::BonusLevelDataModel();
+  EXPECT_EQ(layouts.TryGetBonusLevelData("none"), nullptr);
+  EXPECT_THAT(layouts.TryGetBonusLevelData("bare")->PositionCells, testing::IsEmpty());
+  const auto& cells = layouts.TryGetBonusLevelData("pair")->PositionCells;
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(std::tie(cells[0].value, cells[0].x, cells[0].y), std::tuple("b", 1.5f, -2.f));
+  EXPECT_EQ(std::tie(cells[1].value, cells[1].y), std::tuple("a", 0.f));
+}
+
 TEST_F(Tables, ABadCellIsRefusedByFileAndRowBeforeTheSaveIsTouched) {
   const struct {
     std::string file, sheet;

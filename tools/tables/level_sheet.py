@@ -8,6 +8,8 @@ from sheets import interpolate, require, sheet
 from source import balance, catalogue
 
 PLATFORMS, GIMMICKS, OPPONENTS = 4, 2, 10
+# Points for items and gimmicks on every ground. A gimmick on a point that the ground lacks is put in the wrong place.
+ITEM_POINTS = 6
 
 # The groups of columns in order, and how many cells each has. src/data/level/MultiPlatformLevelDesign.cpp reads them.
 GROUPS = {
@@ -104,7 +106,8 @@ class LevelRow:
             self.put(platform, walls=WALLS[walls])
         for slot, extra in enumerate(extra for extra in extras if extra not in WALLS):
             gimmick, _, point = extra.partition("@")
-            self.check(slot < GIMMICKS and gimmick in ("bumper", "vault") and point.isdigit(), f"cannot place {extra}")
+            placed = point.isdigit() and int(point) < ITEM_POINTS
+            self.check(slot < GIMMICKS and gimmick in ("bumper", "vault") and placed, f"cannot place {extra}")
             self.put(platform * GIMMICKS + slot, gimmick=gimmick, gimmick_point=point)
 
     def put_opponents(self, platform, roles):
