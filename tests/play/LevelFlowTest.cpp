@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "map/MapBase.h"
+#include "map/breakable/BonusLevelBreakableObject.h"
 #include "play/FlowRun.h"
 #include "ui/battle/FrontScreenV6.h"
 
@@ -178,6 +179,33 @@ TEST_F(LevelFlow, TheBattlesTakeTurnsAroundAMowingLevel) {
   EXPECT_GT(Saved("Coin"), coins + Settings().winCoin + 50 * Settings().breakBonusCoin);
   ExpectNotStuck();
   EXPECT_GT(Opponents(), 0);
+}
+
+TEST_F(LevelFlow, AHamburgerEatenAsTheLastPlantFallsNeitherGrowsNorFreesTheWinner) {
+  using App::Layer::Game::BonusLevelBreakable::BonusLevelBreakableObject;
+  Start({.save = At(kMowing, WithoutGauge())});
+  BeginFight();
+  const auto hamburgers = [] { return Layer().World().AnyMap().GetSpawnedItemTransforms(false); };
+  int cell = 0;
+  Until("the hamburger", [&] {
+    Player().GetNode().SetPosition({cell % 17 * 0.5f - 4, 0, cell / 17 % 17 * 0.5f - 4});
+    ++cell;
+    return !hamburgers().empty();
+  });
+  // It can be eaten once it has landed, by walking into it.
+  Player().GetNode().SetPosition({-4, 0, -4});
+  Run(2 * App::Runtime::kFramesPerSecond);
+  Player().GetNode().SetPosition(hamburgers().front()->Position());
+  Until("the growth", [] { return Player().b_pause; });
+
+  // The rest of the field goes down while the player is still growing.
+  for (BonusLevelBreakableObject* plant : Layer().GetNode().GetAllInChildren<BonusLevelBreakableObject>()) {
+    if (!plant->IsBroken()) plant->Break();
+  }
+  Until(STATE::WIN);
+  Run(2 * App::Runtime::kFramesPerSecond);
+  EXPECT_EQ(Player().TransformForPosition().LocalScale(), Engine::Vec3(1));
+  EXPECT_TRUE(Player().b_pause);
 }
 
 TEST_F(LevelFlow, RedrawingFreezesTheFightAndWakesNobodyWhoIsOut) {
