@@ -153,7 +153,11 @@ const TestScene kEffects("effects", [](Node& root) {
       gimmick(effectType::break_all),
       gimmick(effectType::coin_all),
       [&] { pools.GetInChildren<TrackCoinEffect>()->Shot(kForward, {}, &pools, {}); },
+      [&] { burst.Shot(BonusCoinEffect::ePattern::low); },
+      [&] { burst.Shot(BonusCoinEffect::ePattern::mid); },
       [&] { burst.Shot(BonusCoinEffect::ePattern::high); },
+      [&] { rain.StartCoinLose({}, {}); },
+      [&] { rain.StartCoinWin({}, {}); },
       [&] { rain.StartCoinWinUp({}, {}); },
   };
 });
