@@ -123,6 +123,8 @@ TEST_F(ShippedContent, EveryCupOfALongRunFitsOnItsGrounds) {
       map.CreateGround(GroundOf(cup.Map[stage]));
       ExpectRoomFor(cup.NpcLength[stage], ground);
       for (int point : cup.GimmickPositionIndex[stage]) {
+        // Beyond the list a gimmick would stand at the world's origin, which is on the ground too.
+        EXPECT_THAT(point, AllOf(Ge(0), Lt(map.GetGroundSpawnPointLength(cup.MapGroundStyle.size))));
         const Gimmick* bumper = map.SpawnGimmick("Bumper", cup.MapGroundStyle.size, point);
         EXPECT_TRUE(ground.CheckOnGround(bumper->RootTransform()->Position())) << "point " << point;
       }
