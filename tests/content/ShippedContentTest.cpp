@@ -13,6 +13,7 @@
 #include "layer/platform/PtPGameWorld.h"
 #include "layer/platform/PtPLevelBuilder.h"
 #include "map/PtPMap.h"
+#include "map/breakable/BonusLevelBreakables.h"
 #include "support/Files.h"
 #include "support/TestRun.h"
 
@@ -49,6 +50,31 @@ void MoveSaveTo(int totalStageIndex) {
   GlobalModel::User().StageIndex = stage;
 }
 
+// Items and plants on the platform that they were placed for; gimmicks on some platform, as they keep no index.
+void ExpectPropsOnTheirPlatforms(PtPGameWorld& world) {
+  PtPMap& map = world.Map();
+  for (int platform = 0; platform < world.PlatformLength(); ++platform) {
+    for (const Node* item : map.GetSpawnedItemTransformsOnPlatform(platform, false)) {
+      EXPECT_TRUE(world.GroundAt(platform).CheckOnGround(item->Position())) << item->Path();
+    }
+  }
+  const auto onSomePlatform = [&](Vec3 place) {
+    for (int platform = 0; platform < world.PlatformLength(); ++platform) {
+      if (world.GroundAt(platform).CheckOnGround(place)) return true;
+    }
+    return false;
+  };
+  for (const Node* gimmick : map.GetNode().Require("MapBG/Gimmick/src").Children()) {
+    EXPECT_TRUE(onSomePlatform(gimmick->Position())) << gimmick->Path();
+  }
+  for (const Node* plant : world.BonusLevelBreakables().GetNode().Require("src").Children()) {
+    EXPECT_TRUE(world.GroundAt(0).CheckOnGround(plant->Position())) << plant->Path();
+  }
+  for (const Node* item : map.GetSpawnedItemTransformsOnPlatform(MapItem::kNoPlatform, false)) {
+    EXPECT_TRUE(onSomePlatform(item->Position())) << item->Path();
+  }
+}
+
 TEST_F(ShippedContent, EveryLevelOfTwoRoundsStartsWithEverybodyOnTheirPlatform) {
   PtPGameWorld& world = AddPlatformWorld();
   const int designed = GlobalModel::MultiPlatformLevelDesignModel().GetDesignMaxLevelIndex() + 1;
@@ -62,6 +88,7 @@ TEST_F(ShippedContent, EveryLevelOfTwoRoundsStartsWithEverybodyOnTheirPlatform) 
     for (const Actor::NPCController* npc : world.Actors().npcs) {
       EXPECT_TRUE(world.GroundAt(npc->platformIndex).CheckOnGround(npc->GetNode().Position()));
     }
+    ExpectPropsOnTheirPlatforms(world);
     // An unknown model, part or gimmick is reported there.
     ASSERT_THAT(TakeErrors(), IsEmpty());
   }
@@ -96,6 +123,8 @@ TEST_F(ShippedContent, EveryCupOfALongRunFitsOnItsGrounds) {
       map.CreateGround(GroundOf(cup.Map[stage]));
       ExpectRoomFor(cup.NpcLength[stage], ground);
       for (int point : cup.GimmickPositionIndex[stage]) {
+        // Beyond the list a gimmick would stand at the world's origin, which is on the ground too.
+        EXPECT_THAT(point, AllOf(Ge(0), Lt(map.GetGroundSpawnPointLength(cup.MapGroundStyle.size))));
         const Gimmick* bumper = map.SpawnGimmick("Bumper", cup.MapGroundStyle.size, point);
         EXPECT_TRUE(ground.CheckOnGround(bumper->RootTransform()->Position())) << "point " << point;
       }

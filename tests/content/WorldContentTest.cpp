@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "foundation/scene/Layers.h"
+#include "layer/world/BattleWorld.h"
 #include "map/MapRun.h"
 #include "map/breakable/BonusLevelBreakableItems.h"
 #include "ui/battle/result/AreaSpriteUtil.h"
@@ -17,7 +18,6 @@ using WorldContent = MapRun;
 
 constexpr float kBodyRadius = 0.2f;
 constexpr float kGimmickRadius = 0.38f;
-constexpr Vec3 kAllyOffsets[] = {{0.7f, 0, -0.4f}, {-0.7f, 0, -0.4f}};
 
 void ExpectOnGround(const IGroundAccess& ground, Vec3 place, float radius) {
   for (int step = 0; step < 8; ++step) {
@@ -26,10 +26,12 @@ void ExpectOnGround(const IGroundAccess& ground, Vec3 place, float radius) {
   }
 }
 
+// The opponents, the player and the two allies beside the player.
 std::vector<Vec3> StartingPlaces(const IGroundAccess& ground, int opponents) {
   std::vector<Vec3> places = ground.GetNpcActorSpawnPoints(opponents);
   const Vec3 player = ground.GetPcActorSpawnPoint();
-  places.insert(places.end(), {player, player + kAllyOffsets[0], player + kAllyOffsets[1]});
+  places.push_back(player);
+  for (Vec3 offset : BattleWorld::FriendlyNpcRelativePos(2)) places.push_back(player + offset);
   return places;
 }
 
@@ -47,6 +49,7 @@ void ExpectRoomForEverybody(PtPMap& map, const std::string& groundName) {
       EXPECT_EQ(std::ranges::count_if(places, overlaps), 1) << groundName << " at " << PrintToString(place);
     }
   }
+  ExpectOnGround(ground, ground.GetPcActorSpawnPoint() + BattleWorld::FriendlyNpcRelativePos(1).front(), kBodyRadius);
 
   ASSERT_EQ(ground.GetGroundSpawnPointLength(), 6);
   for (int point = 0; point < 6; ++point) ground.SpawnItem(point, eItem::Defence);
@@ -116,6 +119,11 @@ TEST_F(WorldContent, EveryLevelFindsItsGroundsSceneryAndPlants) {
       map.CreateGround(names);
       for (int platform = 0; platform < std::ssize(names); ++platform) {
         EXPECT_EQ(map.GetGroundKey(platform), names[platform]);
+        // A point beyond the list would put the gimmick at the world's origin, which is on another platform.
+        const int points = map.GetGroundAccess(platform).GetGroundSpawnPointLength();
+        for (const LevelData::PlatformGimmick& gimmick : level.PlatformDataArray[platform].Gimmicks) {
+          EXPECT_THAT(gimmick.PositionIndex, AllOf(Ge(0), Lt(points))) << "platform " << platform;
+        }
       }
       if (level.IsBonusLevelBreakable) ExpectMowable(level, map.GetGroundAccess(0), plants);
     }

@@ -88,6 +88,23 @@ TEST_F(GimmickTest, ABumperGoesByTheLastAnswerAndSkipsTouchersThatAreGone) {
   EXPECT_THAT(touch({"gone"}), IsEmpty());
 }
 
+TEST_F(GimmickTest, AVaultSkipsTouchersThatAreGoneAndTakesTheNextHit) {
+  auto& vault = dynamic_cast<Vault&>(Place("Vault"));
+  std::vector<std::string> asked;
+  map.OnTriggerGimmick = [&](Vec3, Vec3, Node& other, bool, Gimmick&) {
+    asked.push_back(other.Name());
+    return true;
+  };
+  std::vector<TriggerLog>& log = vault.RootTransform()->Get<GimmickMessage>()->TriggerLogs;
+  Node& gone = Root().AddChild("gone");
+  log.push_back({gone});
+  log.push_back({Root().AddChild("here")});
+  gone.DestroyNow();
+  RunFrames(1);
+  EXPECT_THAT(asked, ElementsAre("here"));
+  EXPECT_EQ(vault.Hp(), 3);
+}
+
 TEST_F(GimmickTest, AnAnswerMayClearTheMap) {
   Place("Vault");
   Place("Bumper");

@@ -68,6 +68,27 @@ TEST_F(MapTest, AnEmptyMapReportsWhatIsMissingAndAnswersWithNothing) {
   EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Defence"), EndsWith("gimmick name = Bumper")));
 }
 
+TEST_F(MapTest, APlatformWithoutAnyTemplateAnswersWithNothing) {
+  auto& map = AddMap<PtPMap>([](Node& root) {
+    root.Add<PtPMap>();
+    root.AddChild("MapBG");
+  });
+  TakeErrors();
+  IGroundAccess& ground = *map.CreateGround({"ground_A_02_m"}).at(0);
+  EXPECT_EQ(ground.GetGroundKey(), std::nullopt);
+  EXPECT_FALSE(ground.CheckOnGround(kZero));
+  EXPECT_EQ(ground.GetPcActorSpawnPoint(), kZero);
+  EXPECT_THAT(ground.GetNpcActorSpawnPoints(3), IsEmpty());
+  EXPECT_EQ(ground.GetGroundSpawnPointLength(), 0);
+  EXPECT_THAT(ground.SpawnGroundOutlineGimmick(eOutlineWallPattern::TopBottom), IsEmpty());
+
+  ground.SpawnItem(0, eItem::Defence);
+  ground.SpawnGimmick("Bumper", 0);
+  EXPECT_THAT(TakeErrors(), SizeIs(2));
+  map.DestroyAllGrounds();
+  EXPECT_THAT(map.GetAllGroundAccess(), IsEmpty());
+}
+
 TEST_F(MapTest, OpponentPointsAreSortedByNumberAndSurviveBadNames) {
   Node& points = Root().AddChild("points").AddChild("npc_point");
   Node& even = points.AddChild("2n");

@@ -22,6 +22,7 @@
 #include "map/PtPMap.h"
 #include "map/breakable/BonusLevelBreakables.h"
 #include "map/gimmick/GimmickEffect.h"
+#include "map/gimmick/GimmickMessage.h"
 #include "playtest/TestScene.h"
 
 namespace {
@@ -153,9 +154,50 @@ const TestScene kEffects("effects", [](Node& root) {
       gimmick(effectType::break_all),
       gimmick(effectType::coin_all),
       [&] { pools.GetInChildren<TrackCoinEffect>()->Shot(kForward, {}, &pools, {}); },
+      [&] { burst.Shot(BonusCoinEffect::ePattern::low); },
+      [&] { burst.Shot(BonusCoinEffect::ePattern::mid); },
       [&] { burst.Shot(BonusCoinEffect::ePattern::high); },
+      [&] { rain.StartCoinLose({}, {}); },
+      [&] { rain.StartCoinWin({}, {}); },
       [&] { rain.StartCoinWinUp({}, {}); },
   };
+});
+
+// Touches every gimmick of a map once a frame, for as many frames as it is told.
+class Hammer : public Component {
+ public:
+  int framesLeft = 0;
+
+ private:
+  void OnUpdate() override {
+    if (framesLeft <= 0) return;
+    --framesLeft;
+    for (auto* gimmick : GetNode().Require("Map/MapBG/Gimmick/src").GetAllInChildren<GimmickMessage>()) {
+      gimmick->TriggerLogs.push_back({GetNode(), GetNode().Position(), 0});
+    }
+  }
+};
+
+// Walls, pillars and vaults of a boss ground that crumble under a few blows at each press.
+const TestScene kWalls("walls", [](Node& root) {
+  Gallery& gallery = AddGallery(root, {kFight, kFightAtTheRim, kClose});
+  auto& map = AddInitialised<Map>(root, "Map", BuildArenaMap);
+  Node& effects = Build(root, "Effects", BuildBattleEffects);
+  map.OnCallGimmickEffect = [&effects](Gimmick&, const GimmickEffectInput& input) {
+    effects.GetInChildren<GimmickEffect>()->Shot(input);
+  };
+  auto& hammer = root.Add<Hammer>();
+  const std::string ground = "ground_A_boss_01_m";
+  gallery.exhibits.push_back([&, ground] {
+    map.CreateGround(ground);
+    map.CreateSky(root.Require("Map/MapBG/Sky").Child(0).Name());
+    map.CreateSea(root.Require("Map/MapBG/Sea").Child(0).Name());
+    map.ClearGimmick();
+    map.SpawnGroundOutlineGimmick(ground, eOutlineWallPattern::TopBottom);
+    map.SpawnGimmick("Vault_red", eGroundSize::Mid, 4);
+    map.SpawnGimmick("Vault_green", eGroundSize::Mid, 5);
+  });
+  for (int blows : {1, 9, 9, 11}) gallery.exhibits.push_back([&hammer, blows] { hammer.framesLeft = blows; });
 });
 
 const TestScene kMowing("mowing", [](Node& root) {
