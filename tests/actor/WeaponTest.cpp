@@ -31,10 +31,16 @@ TEST_F(WeaponTest, AStrokeBecomesThatShapeWithItsTipsPointingOutwards) {
 TEST_F(WeaponTest, DegenerateStrokesDoNoHarmToAnyWeaponType) {
   const Vec3 middle{0.5f, 0.5f, 0};
   const std::vector<Vec3> strokes[] = {{}, {middle}, {middle, middle}, std::vector(40, middle)};
-  for (int type = 0; type <= static_cast<int>(eMultiWeaponType::BonusRotate); ++type) {
+  // Every weapon type of the platforms, and then the arena's fighters.
+  for (int type = 0; type <= static_cast<int>(eMultiWeaponType::BonusRotate) + 1; ++type) {
+    const bool arena = type > static_cast<int>(eMultiWeaponType::BonusRotate);
     for (const auto& stroke : strokes) {
       SCOPED_TRACE(fmt::format("type {}, {} points", type, stroke.size()));
-      duel->Spawn(Duel::Player(static_cast<eMultiWeaponType>(type)), {Duel::Opponent()});
+      ActorParam player = Duel::Player(arena ? eMultiWeaponType::RightRotate : static_cast<eMultiWeaponType>(type));
+      ActorParam opponent = Duel::Opponent();
+      player.isSwing = opponent.isSwing = !arena;
+      duel->Spawn(player, {opponent});
+      ASSERT_EQ(dynamic_cast<PtPAI_Target_MultiWeapon*>(&duel->Ai()) == nullptr, arena);
       // On one spot at the origin, every direction is zero too.
       duel->Fighter(0).GetNode().SetPosition(kZero);
       duel->Fighter(1).GetNode().SetPosition(kZero);

@@ -1,6 +1,7 @@
 #include "actor/weapon/PtPPCWeaponSet.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace App::Layer::Game::Actor {
 
@@ -44,8 +45,9 @@ void PtPPCWeaponSet::CreateAllPcWeapons(const PCWeapon::POINT_DATA& data) {
   for (const auto& weapon : _pcWeapons) weapon->Create(data);
 }
 
+// The last first: the set reports a clear through the first weapon, and so only once all are clear.
 void PtPPCWeaponSet::ClearAllPcWeapon() {
-  for (const auto& weapon : _pcWeapons) {
+  for (const auto& weapon : std::views::reverse(_pcWeapons)) {
     weapon->Anim_Break(false);
     weapon->ClearWeapon();
   }
