@@ -65,6 +65,7 @@ TEST_F(Save, ChangesSurviveARestartOnlyOnceSaved) {
   EXPECT_EQ(User(), saved);
   EXPECT_THAT(User().WeaponBonusSkipCounts, ElementsAre(Data::WeaponBonusSkipCount{"flame", 2}));
   EXPECT_THAT(User().Percent_ActorBonusProgress, ElementsAre(Data::BonusProgress{"hero", 0.3f}));
+  EXPECT_THAT(Stored(), testing::HasSubstr(R"({"key":"hero","normalize":0.3})"));
 }
 
 TEST_F(Save, MigrationResetsOnlyWhatIsNewerThanTheRecord) {
