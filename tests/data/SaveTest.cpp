@@ -65,6 +65,7 @@ TEST_F(Save, ChangesSurviveARestartOnlyOnceSaved) {
   EXPECT_EQ(User(), saved);
   EXPECT_THAT(User().WeaponBonusSkipCounts, ElementsAre(Data::WeaponBonusSkipCount{"flame", 2}));
   EXPECT_THAT(User().Percent_ActorBonusProgress, ElementsAre(Data::BonusProgress{"hero", 0.3f}));
+  EXPECT_THAT(Stored(), testing::HasSubstr(R"({"key":"hero","normalize":0.3})"));
 }
 
 TEST_F(Save, MigrationResetsOnlyWhatIsNewerThanTheRecord) {
@@ -115,6 +116,15 @@ TEST_F(Save, ValuesThatWouldCrashTheStartAreReplaced) {
                               .HavingAvatarNames = {"gone"},
                               .KeyCount = 3,
                               .TotalUserLevel = 900}));
+
+  // Negative levels would sell the next level for a negative price.
+  const std::string_view belowFirst =
+      R"({"version":4,"Coin":-5,"TotalUserLevel":-2147483648,"InkLevel":-1,"SpeedLevel":0})";
+  LoadFrom(belowFirst);
+  EXPECT_EQ(std::tie(User().Coin, User().TotalUserLevel), std::tuple(0, 1));
+  EXPECT_GE(GlobalModel::SettingDataModel().TotalLevelUpPrice(User().TotalUserLevel + 1), 0);
+  LoadFrom(belowFirst, /*totalLevelMode=*/false);
+  EXPECT_EQ(std::tie(User().InkLevel, User().SpeedLevel, User().PowerLevel), std::tuple(1, 1, 1));
 
   LoadFrom(R"({"version":4,"CupIndex":2147483647,"StageIndex":7})");
   EXPECT_EQ(User().StageIndex, 3);

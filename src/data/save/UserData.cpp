@@ -1,5 +1,8 @@
 #include "data/save/UserData.h"
 
+#include <fmt/core.h>
+
+#include <charconv>
 #include <concepts>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -71,6 +74,12 @@ Json Write(const T& value) {
     Json object = Json::object();
     ForEachMember(value, [&](const char* name, const auto& member) { object[name] = Write(member); });
     return object;
+  } else if constexpr (std::same_as<T, float>) {
+    // The shortest decimal that reads back as the same float: 0.4 rather than 0.4000000059604645.
+    const std::string shortest = fmt::format("{}", value);
+    double widened = value;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), widened);
+    return widened;
   } else {
     return value;
   }

@@ -76,6 +76,9 @@ void UserDataModel::Repair(const SettingDataModel& settings, const AvatarListMod
   limit(UserData.StageIndex, CupData::WeakStageLength);
   limit(UserData.KeyCount, settings.Data.MaxKeyCount);
   limit(UserData.BonusPercent, settings.Data.percentMax);
+  // Below the first level the next one would have a price below nothing, and buying it would pay out.
+  for (int* level : LevelsInUse()) *level = std::max(*level, 1);
+  UserData.Coin = std::max(UserData.Coin, 0);
   if (UserData != stored) Log::Warning("The save held values that the game cannot use; they have been replaced.");
 }
 
@@ -192,6 +195,11 @@ int UserDataModel::LevelChangeToCoin(const SettingDataModel& settings) const {
                   paid(UserData.SpeedLevel, prices.speedLevelPrice, prices.speedLevelAddPrice) +
                   paid(UserData.InkLevel, prices.inkLevelPrice, prices.inkLevelAddPrice) +
                   paid(UserData.OffLineCoinLevel, prices.offlineCoinLevelPrice, prices.offlineCoinLevelAddPrice));
+}
+
+std::vector<int*> UserDataModel::LevelsInUse() {
+  if (_isTotalLevelMode) return {&UserData.TotalUserLevel};
+  return {&UserData.InkLevel, &UserData.SpeedLevel, &UserData.PowerLevel, &UserData.OffLineCoinLevel};
 }
 
 void UserDataModel::ClearDataLevelsByLevelMode() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "data/save/UserData.h"
 
@@ -23,7 +24,8 @@ class UserDataModel {
 
   // Reads, migrates or creates the record. A save that cannot be used is moved aside, never written over.
   void Init(const SettingDataModel& settings, bool isTotalLevelMode);
-  // Replaces the stored values that the game could not start with: unknown selected skins, impossible positions.
+  // Replaces the stored values that the game could not start or play with: unknown selected skins, impossible
+  // positions, levels below the first and debts.
   void Repair(const SettingDataModel& settings, const AvatarListModel& catalogue);
   void Save() const;
 
@@ -49,6 +51,8 @@ class UserDataModel {
   bool IsLevelModeChanged() const;
   int LevelChangeToCoin(const SettingDataModel& settings) const;
   void ClearDataLevelsByLevelMode();
+  // The levels of the battle mode of this run.
+  std::vector<int*> LevelsInUse();
 
   bool _isTotalLevelMode = false;
 };

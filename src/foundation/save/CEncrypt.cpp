@@ -83,9 +83,11 @@ std::optional<std::string> Attempt(std::string_view operation, Work work) {
 
 }  // namespace
 
-Secret Secret::FromSettings() {
+Secret Secret::FromSettings() { return Parse(Assets::Read(kSettingsFile)); }
+
+Secret Secret::Parse(std::string_view settingsJson) {
   // A parser's message would quote the file, so none is asked for.
-  const auto settings = nlohmann::json::parse(Assets::Read(kSettingsFile), nullptr, /*allow_exceptions=*/false);
+  const auto settings = nlohmann::json::parse(settingsJson, nullptr, /*allow_exceptions=*/false);
   Secret secret{TextField(settings, "password"), TextField(settings, "salt")};
   if (!IsPassword(secret.password) || !IsSalt(secret.salt)) {
     throw FatalError(fmt::format(R"({} needs a "password" of {} characters and a "salt" that is an upper-case GUID)",

@@ -13,6 +13,8 @@ namespace App::CEncrypt {
 struct Secret {
   // From "settings/Storage.json". Throws a FatalError when either is missing or not in its form.
   static Secret FromSettings();
+  // The same from the text of such a file.
+  static Secret Parse(std::string_view settingsJson);
 
   std::string password;  // 15 letters, digits and punctuation marks
   std::string salt;      // a GUID in upper case

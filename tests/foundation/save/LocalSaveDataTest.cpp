@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 
+#include "foundation/save/CEncrypt.h"
 #include "foundation/save/LocalSaveData.h"
 #include "support/Files.h"
 #include "support/TestRun.h"
@@ -22,6 +24,32 @@ class LocalSaveDataTest : public TestRun {
     return ReadData("UserData", text) == ReadResult::Read ? std::optional(text) : std::nullopt;
   }
 };
+
+TEST(StorageSettingsTest, ThePasswordAndTheSaltMustHaveTheirFormsAndAreNeverQuoted) {
+  const std::string password = "q7!Whirl#Ink2-z";
+  const std::string salt = "6C1F9A42-D83B-4E57-A0C6-3B7E5D21F894";
+  const auto settings = [](std::string_view password, std::string_view salt) {
+    return nlohmann::json{{"password", password}, {"salt", salt}}.dump();
+  };
+  EXPECT_EQ(CEncrypt::Secret::Parse(settings(password, salt)).salt, salt);
+  const std::string refused[] = {
+      settings(password.substr(1), salt),
+      settings("q7!Whirl Ink2-z", salt),
+      settings(password, "6c1f9a42-d83b-4e57-a0c6-3b7e5d21f894"),
+      settings(password, "6C1F9A42D-83B-4E57-A0C6-3B7E5D21F894"),
+      settings(password, salt + "0"),
+      nlohmann::json{{"password", password}}.dump(),
+      "\"" + password + "\"",
+  };
+  for (const std::string& text : refused) {
+    try {
+      CEncrypt::Secret::Parse(text);
+      ADD_FAILURE() << text;
+    } catch (const Engine::FatalError& error) {
+      EXPECT_THAT(error.what(), Not(HasSubstr(password.substr(1, 8))));
+    }
+  }
+}
 
 TEST_F(LocalSaveDataTest, ReadsBackWhatItWroteAndEqualTextsGiveEqualFiles) {
   std::string text;
