@@ -7,6 +7,7 @@
 #include "layer/events/HomeRunPosAnim.h"
 #include "layer/platform/events/EvtLevelComplete.h"
 #include "layer/platform/events/EvtMovePlatform.h"
+#include "layer/platform/events/EvtWinMoveOut.h"
 #include "ui/battle/BattleScreensTest.h"
 
 namespace App::Layer::Game {
@@ -130,6 +131,23 @@ TEST_F(FighterEventsTest, TheJumpLastsLongerWithAnAllyAndForABossesTaunt) {
     EXPECT_THAT(cameras.event->Position(), IsNear(kLanding + cameraOffset, 1e-3f));
     EXPECT_THAT(vibrations.Take(), SizeIs(toBoss ? 30 : 0));
   }
+}
+
+// The battle drops the leap from the leap's own end, in a frame's tween pass, and nothing else keeps it.
+TEST_F(FighterEventsTest, TheLeapOutHandsOverFromItsOwnEnd) {
+  std::shared_ptr<EventBase> current = std::make_shared<Evt::EvtWinMoveOut>(duel->actors.pc.Get(), *cameras.event);
+  int handedOverAt = 0, frames = 0;
+  static_cast<Evt::EvtWinMoveOut&>(*current).OnComplete = [&] {
+    current = std::make_shared<EventBase>();
+    handedOverAt = frames;
+  };
+  for (; frames < 100 && !handedOverAt; ++frames) {
+    current->Step();
+    RunFrames(1);
+  }
+  EXPECT_NEAR(handedOverAt / 30.f, 1.5f, 0.05f);
+  EXPECT_FALSE(duel->actors.pc->TransformForPosition().IsActiveSelf());
+  EXPECT_FALSE(current->Step());
 }
 
 class ResultEventsTest : public UI::BattleScreensTest {

@@ -5,6 +5,7 @@
 #include "map/breakable/BonusLevelBreakableObject.h"
 #include "play/FlowRun.h"
 #include "ui/battle/FrontScreenV6.h"
+#include "ui/battle/VSCameraV6.h"
 
 namespace {
 
@@ -223,6 +224,47 @@ TEST_F(LevelFlow, RedrawingFreezesTheFightAndWakesNobodyWhoIsOut) {
   Run(15);
   EXPECT_NE(npcs[1]->GetNode().Position(), place);
   EXPECT_TRUE(npcs[0]->b_pause);
+}
+
+TEST_F(LevelFlow, OnlyTheLevelsLastKnockOutIsASmash) {
+  constexpr const char* kSmash = "GameUI/FrontScreen/Canvas/Size/Smash";
+  Start({.save = At(kTwoPlatforms)});
+  BeginFight();
+  KnockOutOpponents();
+  bool smashed = false;
+  Until("the next platform", [&] {
+    smashed |= Shows(kSmash);
+    return Layer().Battle().State() == STATE::PLAY_WAIT;
+  });
+  EXPECT_FALSE(smashed);
+  BeginFight();
+  KnockOutOpponents();
+  Until("the smash", [&] { return Shows(kSmash); });
+}
+
+TEST_F(LevelFlow, TheCameraShakesOnlyWhenThePlayerTakesACritical) {
+  Start({.save = At(2)});
+  BeginFight();
+  for (auto* fighter : Layer().World().AllFighters()) fighter->Pause(true);
+  const Engine::Node& camera = Layer().World().VSCamera().GetNode();
+  Run(2);
+  const Engine::Vec3 rest = camera.LocalPosition();
+  auto& opponent = *Layer().World().Actors().npcs.front();
+  const struct {
+    Engine::Callback<void(int, const std::string&)>& report;
+    int weaponId;
+    const char* message;
+    bool shakes;
+  } kReports[] = {
+      {Player().AITarget()->callback_app, 0, "hit_2.5", false},
+      {opponent.AITarget()->callback_app, 1, "critical_2.5", false},
+      {Player().AITarget()->callback_app, 0, "critical_2.5", true},
+  };
+  for (const auto& [report, weaponId, message, shakes] : kReports) {
+    report(weaponId, message);
+    Run(1);
+    EXPECT_EQ(camera.LocalPosition() != rest, shakes) << message;
+  }
 }
 
 TEST_F(LevelFlow, AnAllyFromAnAdFightsTheArenasBossAndThenLeaves) {

@@ -116,7 +116,7 @@ void PtPGameLogic::OnResultOncePlatform(eResultStatus resultStatus) {
       if (info.isEnable && info.isLive) info.npc->SetAnimSpeed(0);
     }
     NPCController* killer = _currentPlatformLogic.PcKillerEnemy();
-    return LoseByKnockOut(killer, &killer->GetNode());
+    return LoseByKnockOut(killer, killer ? &killer->GetNode() : nullptr);
   }
   if (!IsLastPlatform()) return JumpToNextPlatform();
 
