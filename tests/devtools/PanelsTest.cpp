@@ -65,6 +65,8 @@ class PanelsTest : public DevSceneTest {
 TEST_F(PanelsTest, ASaveEditedInThePanelIsWhatTheGameLoads) {
   Launch();
   OpenEditor();
+  // Its permit is asked in every frame, and unlike the skin picker's it leaves the world running.
+  EXPECT_TRUE(GameLayer().World().ManagedIsActive());
   const struct {
     const char *field, *typed, *shown;
   } kEdits[] = {{"Level", "12", "12"}, {"Level", "0", "12"},        {"Coin", " 777 ", "777"},

@@ -42,6 +42,13 @@ TEST_F(DevSceneTest, TheRibbonPreviewPlaysBothRibbonsUpToTheLastStage) {
   EXPECT_EQ(Get<Text>("Canvas/Title/Text").text, "Win");
   EXPECT_TRUE(Shows("Ribbons/GameEndWin"));
   EXPECT_FALSE(Shows("Ribbons/GameEndLevelWin"));
+  // The last stage of the strip leaves no marker to pulse.
+  for (int frame = 0; frame < 15; ++frame) {
+    game->RunFrames(1);
+    for (const Node* piece : Commands::FindNode("GameEndWin/Ribbon/StageIndex").Children()) {
+      ASSERT_EQ(piece->LocalScale(), Vec3(1)) << piece->Name();
+    }
+  }
 }
 
 TEST_F(DevSceneTest, TheSoundPageStopsAtBothEnds) {

@@ -53,7 +53,7 @@ void BuildMowingSandBox(Node& root) {
 void BuildPrisonSandBox(Node& root) {
   auto& sandbox = root.AddChild("GirlInPrisonSandBox").Add<GirlInPrisonSandBox>();
   sandbox.ptPGameWorld = AddPlatformWorld(root);
-  Aim(BattleCamera(root), {5, 4.5f, -9}, {0, 1.4f, 0});
+  Aim(BattleCamera(root), {7, 6, -16.5f}, {0, 3.6f, 0});
   Node& rescue = root.AddChild("GirlInPrison");
   BuildRescue(rescue);
   sandbox.girlInPrison = rescue.Get<GirlInPrison>();
