@@ -226,6 +226,23 @@ TEST_F(LevelFlow, NoAllyIsSoldDuringTheCountIn) {
   EXPECT_THAT(Heard("ads"), Not(Contains(HasSubstr("rewarded"))));
 }
 
+TEST_F(LevelFlow, AnArenaStageWithoutOpponentsIsWonAtTheFirstStep) {
+  Start({.services = Arena(), .save = At(1, WithoutGauge())});
+  Until(Mode::Home);
+  App::Layer::Game::BattleWorld& world = Layer().World();
+  world.ReCreateActors(Layer().PcParam(), {}, {world.GroundAt(0)});
+  world.ResetWorld();
+  Press("StartButton");
+  Until(STATE::PLAY_WAIT);
+  Draw();
+  Until(STATE::WIN);
+  Press("ButtonStop");
+  Press(kWinNoThanks);
+  Until(Mode::Home);
+  EXPECT_EQ(SavedLevel(), 2);
+  EXPECT_GT(Opponents(), 0) << "the next stage is built as usual";
+}
+
 TEST_F(LevelFlow, ChangingModeRefundsTheLevelsOnce) {
   constexpr const char* kPopup = "LevelToCoinExchangePopup/SafeArea/Pop/Button";
   constexpr int kCoins = 5000;
