@@ -226,6 +226,19 @@ TEST_F(LevelFlow, NoAllyIsSoldDuringTheCountIn) {
   EXPECT_THAT(Heard("ads"), Not(Contains(HasSubstr("rewarded"))));
 }
 
+TEST_F(LevelFlow, OpponentsWhoFallTogetherInTheArenaMakeOneKill) {
+  constexpr const char* kButtonVibration = "25 ms at 255";
+  Start({.services = Arena(), .save = At(8)});
+  BeginFight();
+  ASSERT_GE(Opponents(), 2);
+  Heard("vibrations");
+  KnockOutOpponents();
+  Until(STATE::WIN);
+  const Json heard = Do("events");
+  EXPECT_THAT(heard["vibrations"], Contains(kButtonVibration).Times(1));
+  EXPECT_THAT(heard["sounds"], Not(Contains("17_zako_homerun")));
+}
+
 TEST_F(LevelFlow, AnArenaStageWithoutOpponentsIsWonAtTheFirstStep) {
   Start({.services = Arena(), .save = At(1, WithoutGauge())});
   Until(Mode::Home);
