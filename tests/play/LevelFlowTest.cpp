@@ -206,6 +206,8 @@ TEST_F(LevelFlow, AnAllyFromAnAdFightsTheArenasBossAndThenLeaves) {
   ASSERT_TRUE(FirstAlly().npc->GetNode().IsActiveInHierarchy());
   const Engine::Vec3 start = FirstAlly().npc->GetNode().Position();
   BeginFight();
+  Run(1);
+  EXPECT_FALSE(CanPress(kBuyAlly)) << "no more allies once the fight is on";
   Run(15);
   EXPECT_NE(FirstAlly().npc->GetNode().Position(), start);
 
@@ -229,6 +231,10 @@ TEST_F(LevelFlow, NoAllyIsSoldDuringTheCountIn) {
 TEST_F(LevelFlow, OpponentsWhoFallTogetherInTheArenaMakeOneKill) {
   constexpr const char* kButtonVibration = "25 ms at 255";
   Start({.services = Arena(), .save = At(8)});
+  Until(Mode::Home);
+  Press("StartButton");
+  Until(STATE::PLAY_WAIT);
+  EXPECT_FALSE(CanPress(kBuyAlly)) << "allies are sold for the boss alone";
   BeginFight();
   ASSERT_GE(Opponents(), 2);
   Heard("vibrations");
