@@ -276,6 +276,8 @@ TEST_F(LevelFlow, AnAllyFromAnAdFightsTheArenasBossAndThenLeaves) {
   ASSERT_TRUE(FirstAlly().npc->GetNode().IsActiveInHierarchy());
   const Engine::Vec3 start = FirstAlly().npc->GetNode().Position();
   BeginFight();
+  Run(1);
+  EXPECT_FALSE(CanPress(kBuyAlly)) << "no more allies once the fight is on";
   Run(15);
   EXPECT_NE(FirstAlly().npc->GetNode().Position(), start);
 
@@ -294,6 +296,40 @@ TEST_F(LevelFlow, NoAllyIsSoldDuringTheCountIn) {
   Press(kBuyAlly);
   ASSERT_EQ(Layer().Battle().State(), STATE::PLAY_COUNTDOWN);
   EXPECT_THAT(Heard("ads"), Not(Contains(HasSubstr("rewarded"))));
+}
+
+TEST_F(LevelFlow, OpponentsWhoFallTogetherInTheArenaMakeOneKill) {
+  constexpr const char* kButtonVibration = "25 ms at 255";
+  Start({.services = Arena(), .save = At(8)});
+  Until(Mode::Home);
+  Press("StartButton");
+  Until(STATE::PLAY_WAIT);
+  EXPECT_FALSE(CanPress(kBuyAlly)) << "allies are sold for the boss alone";
+  BeginFight();
+  ASSERT_GE(Opponents(), 2);
+  Heard("vibrations");
+  KnockOutOpponents();
+  Until(STATE::WIN);
+  const Json heard = Do("events");
+  EXPECT_THAT(heard["vibrations"], Contains(kButtonVibration).Times(1));
+  EXPECT_THAT(heard["sounds"], Not(Contains("17_zako_homerun")));
+}
+
+TEST_F(LevelFlow, AnArenaStageWithoutOpponentsIsWonAtTheFirstStep) {
+  Start({.services = Arena(), .save = At(1, WithoutGauge())});
+  Until(Mode::Home);
+  App::Layer::Game::BattleWorld& world = Layer().World();
+  world.ReCreateActors(Layer().PcParam(), {}, {world.GroundAt(0)});
+  world.ResetWorld();
+  Press("StartButton");
+  Until(STATE::PLAY_WAIT);
+  Draw();
+  Until(STATE::WIN);
+  Press("ButtonStop");
+  Press(kWinNoThanks);
+  Until(Mode::Home);
+  EXPECT_EQ(SavedLevel(), 2);
+  EXPECT_GT(Opponents(), 0) << "the next stage is built as usual";
 }
 
 TEST_F(LevelFlow, ChangingModeRefundsTheLevelsOnce) {

@@ -64,7 +64,8 @@ void GameLogic::Judge() {
 
   if (_referee.ResultStatus() == eResultStatus::None) {
     // The camera keeps an opponent in view even while the player goes for an item.
-    FollowWithCamera(&_referee.EnemyNearestToPlayer()->GetNode());
+    Actor::NPCController* nearest = _referee.EnemyNearestToPlayer();
+    FollowWithCamera(nearest ? &nearest->GetNode() : nullptr);
     return UpdateFightDisplay();
   }
   if (_referee.ResultStatus() == eResultStatus::Win) {
