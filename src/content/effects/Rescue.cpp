@@ -22,6 +22,8 @@ constexpr Color kBrass = Color::Hex(0xffc23d);
 constexpr Color kCanopy = Color::Hex(0xf2434f);
 
 // In the air the balloons drift aside with the cage, which would otherwise hang between the camera and the opponents.
+// The cage comes back over its place while still above head height, so that on a win it drops in behind the player
+// rather than sweeping across them.
 class Drift : public Component {
  public:
   Vec3 restPosition{0};
@@ -30,9 +32,11 @@ class Drift : public Component {
 
  private:
   static constexpr Vec3 kFullDrift{-1.9f, 0, 0.2f};
+  static constexpr float kBackInPlaceY = 1.3f;
 
   void OnLateUpdate() override {
-    const float share = InverseLerp(Prison::PrisonYLoseLow, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
+    const float rise = InverseLerp(kBackInPlaceY, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
+    const float share = rise * rise * (3 - 2 * rise);
     GetNode().SetLocalPosition(restPosition + kFullDrift * share);
   }
 };
