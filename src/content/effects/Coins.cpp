@@ -24,6 +24,7 @@ constexpr float kRainWidth = 11;
 // A coin takes this long to fall right through the picture.
 constexpr float kRainFallSeconds = 1.4f;
 constexpr float kBurstSeconds = 2;
+constexpr float kLosePourSeconds = 0.5f;
 
 MeshPtr MakeCoin(int sides, bool withStar) {
   MeshBuilder b;
@@ -68,8 +69,9 @@ ParticleSettings Glitter(float seconds, float rate, Vec3 box, float size) {
           .sprite = Sprite::Load("effects/sparkle")};
 }
 
-Node& AddRain(Node& rains, std::string name, CoinEffect::eType type, float coinsPerSecond) {
-  const float seconds = CoinEffect::EffectSec(type) - kRainFallSeconds;
+// A rain pours until its last coins can fall right through before it ends, or for `pourSeconds` when given.
+Node& AddRain(Node& rains, std::string name, CoinEffect::eType type, float coinsPerSecond, float pourSeconds = 0) {
+  const float seconds = pourSeconds > 0 ? pourSeconds : CoinEffect::EffectSec(type) - kRainFallSeconds;
   Node& rain = rains.AddChild(std::move(name)).SetActive(false);
   AddParticles(rain, "coins",
                {.duration = seconds,
@@ -126,7 +128,8 @@ void BuildCoinRain(Node& effect) {
   stage.Add<Environment>().atmosphere = {.lightDirection = {0.3f, -0.5f, 0.8f}, .shade = Color::Hex(0xe08a3c)};
 
   Node& rains = stage.AddChild("CoinEff").SetLocalPosition({0, 0, 10});
-  AddRain(rains, "CoinsLose", CoinEffect::eType::Lose, 12);
+  // A loss pours briefly, so that its last coins have fallen before "Try again" shows and can start the next attempt.
+  AddRain(rains, "CoinsLose", CoinEffect::eType::Lose, 20, kLosePourSeconds);
   AddRain(rains, "CoinsWin", CoinEffect::eType::Win, 24);
   Node& jackpot = AddRain(rains, "CoinsWinUp", CoinEffect::eType::WinUp, 40);
   AddParticles(jackpot, "fountain", Fountain(32, 30, 1, 32)).SetLocalPosition({0, -kRainHalfHeight - 1, 0});
