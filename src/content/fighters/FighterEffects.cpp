@@ -3,6 +3,8 @@
 #include "actor/controller/NPCController.h"
 #include "content/kit/Theme.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -108,10 +110,26 @@ void AddAlert(Node& fighter) {
   alert.Add<Animator>().SetClip(std::move(pop));
 }
 
+// Two buffs that start together would pop up in one place: the speed badge then stands on the defence one.
+class StackedBadges : public Component {
+  static constexpr float kStep = 0.62f;
+  static constexpr float kSpeed = 4;  // units a second
+
+  void OnLateUpdate() override {
+    Node& defence = GetNode().Require("Defence");
+    const bool both = defence.IsActiveSelf() && GetNode().Require("MoveSpeedUp").IsActiveSelf();
+    Node& badge = GetNode().Require("MoveSpeedUp/badge");
+    const float height = MoveTowards(badge.LocalPosition().y, both ? kStep : 0, kSpeed * Time::Delta());
+    badge.SetLocalPosition({0, height, 0});
+  }
+};
+
 void AddItemBadges(Node& fighter) {
   Node& itemGet = fighter.AddChild("ItemGet").SetLocalPosition({0, 2.5f, 0});
-  AddBadge(itemGet.AddChild("Defence").SetActive(false), "fighters/defence", 0.6f).onTop = true;
-  AddBadge(itemGet.AddChild("MoveSpeedUp").SetActive(false), "fighters/speed", 0.6f).onTop = true;
+  itemGet.Add<StackedBadges>();
+  for (const auto& [name, sprite] : {std::pair{"Defence", "fighters/defence"}, {"MoveSpeedUp", "fighters/speed"}}) {
+    AddBadge(itemGet.AddChild(name).SetActive(false).AddChild("badge"), sprite, 0.6f).onTop = true;
+  }
 }
 
 ParticleSettings Confetti() {
