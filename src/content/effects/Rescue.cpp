@@ -34,7 +34,8 @@ class Drift : public Component {
   static constexpr Vec3 kFullDrift{-1.9f, 0, 0.2f};
   static constexpr float kBackInPlaceY = 1.3f;
 
-  void OnLateUpdate() override {
+  // Before the late pass, where the prisoner takes her place from the cage's floor.
+  void OnUpdate() override {
     const float rise = InverseLerp(kBackInPlaceY, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
     const float share = rise * rise * (3 - 2 * rise);
     GetNode().SetLocalPosition(restPosition + kFullDrift * share);
