@@ -81,15 +81,28 @@ void BuildCage(Node& cage) {
   }
 }
 
+// On the ground, behind the opponent who won, the balloon would hide behind their head: it rises towards the roof.
+class HelpAboveTheCrowd : public Component {
+  static constexpr Vec3 kInTheAir{0.42f, 0.35f, 0};
+  static constexpr Vec3 kOnTheGround{0.2f, 0.75f, 0};
+
+  void OnLateUpdate() override {
+    const auto* rescue = GetNode().GetInParents<GirlInPrison>();
+    if (!rescue) return;
+    const Node& prisoner = *GetNode().Parent()->Parent();
+    const float height = prisoner.Position().y - rescue->GetNode().Position().y;
+    GetNode().SetLocalPosition(Lerp(kOnTheGround, kInTheAir, InverseLerp(0.5f, 1.5f, height)));
+  }
+};
+
 // It grows from the tip of its tail, at the picture's bottom-left.
 void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
   Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.45f, 0.55f, -0.65f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
-  balloon.AddChild("picture")
-      .SetLocalPosition({0.42f, 0.35f, 0})
-      .Add<SpriteRenderer>()
-      .Set(Sprite::Load("effects/help"));
+  Node& picture = balloon.AddChild("picture").SetLocalPosition({0.42f, 0.35f, 0});
+  picture.Add<HelpAboveTheCrowd>();
+  picture.Add<SpriteRenderer>().Set(Sprite::Load("effects/help"));
 }
 
 void BuildPrisoner(Node& prisoner) {
