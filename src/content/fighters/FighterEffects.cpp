@@ -157,13 +157,13 @@ ParticleSettings Confetti() {
 
 // An opponent who has beaten the player smoulders instead: red sparks rise slowly around it.
 ParticleSettings Smoulder() {
-  ParticleSettings sparks = Sparkles(16);
+  ParticleSettings sparks = Sparkles(24);
   sparks.playOnShow = true;
   sparks.shape = Shape::Ring;
   sparks.radius = 0.45f;
   sparks.lifetime = {0.7f, 1.1f};
   sparks.speed = {0.05f, 0.2f};
-  sparks.size = {0.12f, 0.22f};
+  sparks.size = {0.16f, 0.28f};
   sparks.colors = {Theme::kOpponent, Color::Hex(0xff8a7a), kWhite};
   sparks.gravity = -1.6f;
   return sparks;
