@@ -21,8 +21,7 @@ constexpr Color kIron = Color::Hex(0x6a5cc0);
 constexpr Color kBrass = Color::Hex(0xffc23d);
 constexpr Color kCanopy = Color::Hex(0xf2434f);
 
-// In the air the balloons drift aside with the cage, which would otherwise hang between the camera and the opponents,
-// and a little down, to keep the balloons clear of the buttons in the top corner.
+// In the air the balloons drift aside with the cage, which would otherwise hang between the camera and the opponents.
 // The cage comes back over its place while still above head height, so that on a win it drops in behind the player
 // rather than sweeping across them.
 class Drift : public Component {
@@ -32,7 +31,7 @@ class Drift : public Component {
   auto Authored() { return std::tie(restPosition); }
 
  private:
-  static constexpr Vec3 kFullDrift{-1.9f, -0.3f, 0.2f};
+  static constexpr Vec3 kFullDrift{-1.9f, 0, 0.2f};
   static constexpr float kBackInPlaceY = 1.3f;
 
   // Before the late pass, where the prisoner takes her place from the cage's floor.
@@ -59,10 +58,11 @@ MeshPtr CageRoof() {
   b.Segments(6).Paint(kBrass).Sphere(knot, 0.08f);
   const Color balloons[] = {kCanopy, Color::Hex(0x9b6bff), Color::Hex(0xff8a3d)};
   b.Radial(3, [&](int index) {
-    const Vec3 neck{0, 0.55f + 0.1f * index, 0.24f};
+    // Short strings and small balloons keep them clear of the buttons in the top corner during a fight.
+    const Vec3 neck{0, 0.5f + 0.09f * index, 0.24f};
     b.Paint(kWhite).Segments(3).Cylinder(knot, neck, 0.012f);
     b.Paint(balloons[index]).Glow(0.35f).Segments(12).At(neck, {18, 0, 0});
-    b.Lathe({{0, 0}, {0.2f, 0.16f}, {0.3f, 0.34f}, {0.305f, 0.5f}, {0.24f, 0.64f}, {0.13f, 0.72f}, {0, 0.74f}});
+    b.Lathe({{0, 0}, {0.17f, 0.14f}, {0.26f, 0.3f}, {0.27f, 0.44f}, {0.21f, 0.56f}, {0.11f, 0.63f}, {0, 0.65f}});
   });
   return b.Build();
 }
