@@ -21,8 +21,8 @@ std::vector<LevelData> SampleArea() {
   for (int i = 0; i < std::ssize(levels); ++i) {
     levels[i].Level = 7 + i;
     // Two areas that the shipped levels have, so that both have icons.
-    levels[i].BgInfo = i < 5 ? BgInfo{.Color = eMapColor::brown, .StyleName = "city"}
-                             : BgInfo{.Color = eMapColor::green, .StyleName = "desert"};
+    levels[i].BgInfo = i < 5 ? BgInfo{.Color = eMapColor::gray, .StyleName = "city"}
+                             : BgInfo{.Color = eMapColor::brown, .StyleName = "desert"};
   }
   levels[0].IsKey = true;
   levels[3].IsBonusLevelBreakable = true;
