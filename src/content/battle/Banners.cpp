@@ -88,13 +88,13 @@ void AddLoseBanner(Ui size) {
           .Fire(kSeconds));
 }
 
-// A ribbon under the counter, which stays while the weapon is drawn.
+// A ribbon under the counter, which stays while the weapon is drawn. Its word grows with it, never leaving it blank.
 Ui AddHeading(Ui size, std::string name, const std::string& text, const Theme::Swatch& swatch) {
   const Ui heading = size.Child(std::move(name), Anchor::kTop, {0, -222}, {560, 114}).Hidden();
   MakeRibbon(heading.Child("Ribbon"), swatch, text);
   return PlayWhenShown(heading, Clip{.seconds = 0.45f}
                                     .Scale("", {{0, {0, 0.7f, 1}}, {0.4f, kOne, OutBack}})
-                                    .Grow("Ribbon/Text", {{0.12f, 0}, {0.45f, 1, OutBack}}));
+                                    .Grow("Ribbon/Text", {{0, 0.35f}, {0.4f, 1, OutBack}}));
 }
 
 void AddBossHeading(Ui size) {

@@ -68,8 +68,9 @@ ParticleSettings Glitter(float seconds, float rate, Vec3 box, float size) {
           .sprite = Sprite::Load("effects/sparkle")};
 }
 
-Node& AddRain(Node& rains, std::string name, CoinEffect::eType type, float coinsPerSecond) {
-  const float seconds = CoinEffect::EffectSec(type) - kRainFallSeconds;
+// A short, thick shower: the player may leave the result about two seconds after it starts, and its coins should have
+// fallen by then rather than rain on over the next screen.
+Node& AddRain(Node& rains, std::string name, float coinsPerSecond, float seconds) {
   Node& rain = rains.AddChild(std::move(name)).SetActive(false);
   AddParticles(rain, "coins",
                {.duration = seconds,
@@ -126,9 +127,9 @@ void BuildCoinRain(Node& effect) {
   stage.Add<Environment>().atmosphere = {.lightDirection = {0.3f, -0.5f, 0.8f}, .shade = Color::Hex(0xe08a3c)};
 
   Node& rains = stage.AddChild("CoinEff").SetLocalPosition({0, 0, 10});
-  AddRain(rains, "CoinsLose", CoinEffect::eType::Lose, 12);
-  AddRain(rains, "CoinsWin", CoinEffect::eType::Win, 24);
-  Node& jackpot = AddRain(rains, "CoinsWinUp", CoinEffect::eType::WinUp, 40);
+  AddRain(rains, "CoinsLose", 20, 0.5f);
+  AddRain(rains, "CoinsWin", 40, 0.7f);
+  Node& jackpot = AddRain(rains, "CoinsWinUp", 56, 0.9f);
   AddParticles(jackpot, "fountain", Fountain(32, 30, 1, 32)).SetLocalPosition({0, -kRainHalfHeight - 1, 0});
 }
 

@@ -22,6 +22,8 @@ constexpr Color kBrass = Color::Hex(0xffc23d);
 constexpr Color kCanopy = Color::Hex(0xf2434f);
 
 // In the air the balloons drift aside with the cage, which would otherwise hang between the camera and the opponents.
+// The cage comes back over its place while still above head height, so that on a win it drops in behind the player
+// rather than sweeping across them.
 class Drift : public Component {
  public:
   Vec3 restPosition{0};
@@ -30,9 +32,12 @@ class Drift : public Component {
 
  private:
   static constexpr Vec3 kFullDrift{-1.9f, 0, 0.2f};
+  static constexpr float kBackInPlaceY = 1.3f;
 
-  void OnLateUpdate() override {
-    const float share = InverseLerp(Prison::PrisonYLoseLow, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
+  // Before the late pass, where the prisoner takes her place from the cage's floor.
+  void OnUpdate() override {
+    const float rise = InverseLerp(kBackInPlaceY, Prison::PrisonYMid, GetNode().Parent()->LocalPosition().y);
+    const float share = rise * rise * (3 - 2 * rise);
     GetNode().SetLocalPosition(restPosition + kFullDrift * share);
   }
 };
@@ -53,10 +58,11 @@ MeshPtr CageRoof() {
   b.Segments(6).Paint(kBrass).Sphere(knot, 0.08f);
   const Color balloons[] = {kCanopy, Color::Hex(0x9b6bff), Color::Hex(0xff8a3d)};
   b.Radial(3, [&](int index) {
-    const Vec3 neck{0, 0.78f + 0.13f * index, 0.2f};
+    // Short strings and small balloons keep them clear of the buttons in the top corner during a fight.
+    const Vec3 neck{0, 0.5f + 0.09f * index, 0.24f};
     b.Paint(kWhite).Segments(3).Cylinder(knot, neck, 0.012f);
     b.Paint(balloons[index]).Glow(0.35f).Segments(12).At(neck, {18, 0, 0});
-    b.Lathe({{0, 0}, {0.2f, 0.16f}, {0.3f, 0.34f}, {0.305f, 0.5f}, {0.24f, 0.64f}, {0.13f, 0.72f}, {0, 0.74f}});
+    b.Lathe({{0, 0}, {0.17f, 0.14f}, {0.26f, 0.3f}, {0.27f, 0.44f}, {0.21f, 0.56f}, {0.11f, 0.63f}, {0, 0.65f}});
   });
   return b.Build();
 }
@@ -75,15 +81,28 @@ void BuildCage(Node& cage) {
   }
 }
 
+// On the ground, behind the opponent who won, the balloon would hide behind their head: it rises towards the roof.
+class HelpAboveTheCrowd : public Component {
+  static constexpr Vec3 kInTheAir{0.42f, 0.35f, 0};
+  static constexpr Vec3 kOnTheGround{0.2f, 0.75f, 0};
+
+  void OnLateUpdate() override {
+    const auto* rescue = GetNode().GetInParents<GirlInPrison>();
+    if (!rescue) return;
+    const Node& prisoner = *GetNode().Parent()->Parent();
+    const float height = prisoner.Position().y - rescue->GetNode().Position().y;
+    GetNode().SetLocalPosition(Lerp(kOnTheGround, kInTheAir, InverseLerp(0.5f, 1.5f, height)));
+  }
+};
+
 // It grows from the tip of its tail, at the picture's bottom-left.
 void AddHelpBalloon(Node& container, std::string name, float scale, bool shown) {
   Node& balloon = container.AddChild(std::move(name)).SetActive(shown).SetLocalPosition({0.45f, 0.55f, -0.65f});
   balloon.Add<GirlInPrisonHelpBillboardAnimation>().scale = Vec3{scale};
   balloon.Add<UI::BillboardLateUpdate>();
-  balloon.AddChild("picture")
-      .SetLocalPosition({0.42f, 0.35f, 0})
-      .Add<SpriteRenderer>()
-      .Set(Sprite::Load("effects/help"));
+  Node& picture = balloon.AddChild("picture").SetLocalPosition({0.42f, 0.35f, 0});
+  picture.Add<HelpAboveTheCrowd>();
+  picture.Add<SpriteRenderer>().Set(Sprite::Load("effects/help"));
 }
 
 void BuildPrisoner(Node& prisoner) {

@@ -1,7 +1,10 @@
 #include "content/fighters/FighterEffects.h"
 
+#include "actor/controller/NPCController.h"
 #include "content/kit/Theme.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -107,34 +110,80 @@ void AddAlert(Node& fighter) {
   alert.Add<Animator>().SetClip(std::move(pop));
 }
 
+// Two buffs that start together would pop up in one place: the speed badge then stands on the defence one.
+class StackedBadges : public Component {
+  static constexpr float kStep = 0.62f;
+  static constexpr float kSpeed = 4;  // units a second
+
+  void OnLateUpdate() override {
+    Node& defence = GetNode().Require("Defence");
+    const bool both = defence.IsActiveSelf() && GetNode().Require("MoveSpeedUp").IsActiveSelf();
+    Node& badge = GetNode().Require("MoveSpeedUp/badge");
+    const float height = MoveTowards(badge.LocalPosition().y, both ? kStep : 0, kSpeed * Time::Delta());
+    badge.SetLocalPosition({0, height, 0});
+  }
+};
+
 void AddItemBadges(Node& fighter) {
   Node& itemGet = fighter.AddChild("ItemGet").SetLocalPosition({0, 2.5f, 0});
-  AddBadge(itemGet.AddChild("Defence").SetActive(false), "fighters/defence", 0.6f).onTop = true;
-  AddBadge(itemGet.AddChild("MoveSpeedUp").SetActive(false), "fighters/speed", 0.6f).onTop = true;
+  itemGet.Add<StackedBadges>();
+  for (const auto& [name, sprite] : {std::pair{"Defence", "fighters/defence"}, {"MoveSpeedUp", "fighters/speed"}}) {
+    AddBadge(itemGet.AddChild(name).SetActive(false).AddChild("badge"), sprite, 0.6f).onTop = true;
+  }
 }
 
-void AddConfetti(Node& root) {
+ParticleSettings Confetti() {
   static const MeshPtr kScrap = MeshBuilder().Quad({-1, -0.6f, 0}, {-1, 0.6f, 0}, {1, 0.6f, 0}, {1, -0.6f, 0}).Build();
+  return {.loop = true,
+          .duration = 1.2f,
+          .bursts = {{.count = 36}},
+          .rate = 14,
+          .maxParticles = 120,
+          .shape = Shape::Cone,
+          .radius = 0.2f,
+          .coneAngle = 50,
+          .lifetime = {1.3f, 1.9f},
+          .speed = {2.5f, 5},
+          .size = {0.035f, 0.055f},
+          .rotation = {0, 360},
+          .spin = {300, 700},
+          .colors = {Theme::kPlayer, Theme::kOpponent, Theme::kCoin, Theme::kGo, Theme::kShop},
+          .gravity = 4,
+          .drag = 2.6f,
+          .sizeOverLife = {{0, 1}, {0.8f, 1}, {1, 0}},
+          .mesh = kScrap,
+          .material = {.rim = 0, .gloss = 0, .glow = 0.8f, .doubleSided = true}};
+}
+
+// An opponent who has beaten the player smoulders instead: red sparks rise slowly around it.
+ParticleSettings Smoulder() {
+  ParticleSettings sparks = Sparkles(24);
+  sparks.playOnShow = true;
+  sparks.shape = Shape::Ring;
+  sparks.radius = 0.45f;
+  sparks.lifetime = {0.7f, 1.1f};
+  sparks.speed = {0.05f, 0.2f};
+  sparks.size = {0.16f, 0.28f};
+  sparks.colors = {Theme::kOpponent, Color::Hex(0xff8a7a), kWhite};
+  sparks.gravity = -1.6f;
+  return sparks;
+}
+
+// Cheers for the player and the allies, who win together; the opponents' win is the player's defeat.
+class WinnerCheer : public Component {
+  void OnEnable() override {
+    const auto* npc = GetNode().GetInParents<Layer::Game::Actor::NPCController>();
+    const bool opponent = npc && !npc->isFriendly;
+    GetNode().Require("Confetti").SetActive(!opponent);
+    GetNode().Require("Smoulder").SetActive(opponent);
+  }
+};
+
+void AddWinEffect(Node& root) {
   Node& win = root.AddChild("eff_win").SetActive(false).SetLocalPosition({0, 1.1f, 0});
-  win.Add<ParticleSystem>().Set({.loop = true,
-                                 .duration = 1.2f,
-                                 .bursts = {{.count = 36}},
-                                 .rate = 14,
-                                 .maxParticles = 120,
-                                 .shape = Shape::Cone,
-                                 .radius = 0.2f,
-                                 .coneAngle = 50,
-                                 .lifetime = {1.3f, 1.9f},
-                                 .speed = {2.5f, 5},
-                                 .size = {0.035f, 0.055f},
-                                 .rotation = {0, 360},
-                                 .spin = {300, 700},
-                                 .colors = {Theme::kPlayer, Theme::kOpponent, Theme::kCoin, Theme::kGo, Theme::kShop},
-                                 .gravity = 4,
-                                 .drag = 2.6f,
-                                 .sizeOverLife = {{0, 1}, {0.8f, 1}, {1, 0}},
-                                 .mesh = kScrap,
-                                 .material = {.rim = 0, .gloss = 0, .glow = 0.8f, .doubleSided = true}});
+  win.Add<WinnerCheer>();
+  win.AddChild("Confetti").Add<ParticleSystem>().Set(Confetti());
+  win.AddChild("Smoulder").SetLocalPosition({0, -1.05f, 0}).Add<ParticleSystem>().Set(Smoulder());
 }
 
 }  // namespace
@@ -145,7 +194,7 @@ void AddFighterEffects(Node& fighter) {
   AddStunStars(fighter);
   AddAlert(fighter);
   AddItemBadges(fighter);
-  AddConfetti(fighter.Require("root"));
+  AddWinEffect(fighter.Require("root"));
 }
 
 }  // namespace App::Content

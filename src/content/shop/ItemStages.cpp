@@ -54,7 +54,7 @@ Camera& BuildStage(Node& root, int layer, Framing framing) {
 
   // Tipped towards the viewer, so that the weapon shows its face all the way round.
   Node& stand = root.AddChild("Weapon");
-  BuildWeaponStand(stand.SetLocalPosition({0, 0.68f, 0}).SetLocalEuler({-48, 0, 0}).SetLocalScale(1.7f));
+  BuildWeaponStand(stand.SetLocalPosition({0, 0.68f, 0}).SetLocalEuler({-48, 0, 0}).SetLocalScale(1.5f));
   stand.Require("weapon").SetLocalEuler({0, -35, 0}).Add<BlobShadow>().radius = 0.17f;
 
   const Quat heading = Euler(kPitch, 0, 0);

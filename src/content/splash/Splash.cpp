@@ -44,7 +44,12 @@ CanvasGroup& AddLoading(const Ui& cover) {
   spin.updateMode = VeskSplash_RotationTween::eUpdateMode::UnScaledTime;
   spin.speed = {0, 0, -420};
   loading.Child("Name", Anchor::kCenter, {0, -66}, {260, 78}).Picture("splash/name");
-  MakeBar(loading.Child("Slider", Anchor::kCenter, {0, -140}, {240, 22}), Theme::kCoin);
+  // An empty track that reads as one, rather than a dark stripe, until the coin-gold fills it.
+  MakeBar(loading.Child("Slider", Anchor::kCenter, {0, -140}, {240, 22}), Theme::kCoin)
+      .At("Background")
+      .Child("Well")
+      .Inset(3.5f)
+      .Round(Color::Hex(0x5d6c9c));
   return loading.Get<CanvasGroup>();
 }
 

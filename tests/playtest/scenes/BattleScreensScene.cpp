@@ -20,8 +20,9 @@ std::vector<LevelData> SampleArea() {
   std::vector<LevelData> levels(6);
   for (int i = 0; i < std::ssize(levels); ++i) {
     levels[i].Level = 7 + i;
-    levels[i].BgInfo = i < 5 ? BgInfo{.Color = eMapColor::green, .StyleName = "city"}
-                             : BgInfo{.Color = eMapColor::orange, .StyleName = "desert"};
+    // Two areas that the shipped levels have, so that both have icons.
+    levels[i].BgInfo = i < 5 ? BgInfo{.Color = eMapColor::gray, .StyleName = "city"}
+                             : BgInfo{.Color = eMapColor::brown, .StyleName = "desert"};
   }
   levels[0].IsKey = true;
   levels[3].IsBonusLevelBreakable = true;

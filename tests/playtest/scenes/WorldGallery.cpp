@@ -222,7 +222,8 @@ const TestScene kMowing("mowing", [](Node& root) {
 });
 
 const TestScene kRescue("rescue", [](Node& root) {
-  Gallery& gallery = AddGallery(root, {{{0, 2.6f, -9}, {4, 0, 0}}, kFight});
+  // The first view centres the cage where it hangs in the air, drifted aside with its balloons.
+  Gallery& gallery = AddGallery(root, {{{-1.9f, 2.6f, -9}, {4, 0, 0}}, kFight});
   ShowLevel(AddInitialised<PtPMap>(root, "Map", BuildPlatformMap), "city", eMapColor::gray, 0);
   auto& rescue = AddInitialised<GirlInPrison>(root, "Rescue", BuildRescue);
   const auto lockUp = [&] {
