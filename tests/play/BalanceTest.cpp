@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Ge;
+using testing::HasSubstr;
 using testing::Le;
 
 constexpr uint64_t kSeeds = 4;
@@ -38,7 +39,7 @@ class LongBalanceTest : public GameRun {
     EXPECT_LE(_opening.attempts - _opening.wins, 1) << "the first three levels are won first time";
     EXPECT_THAT(_all.WinRate(), AllOf(Ge(0.55), Le(0.9)));
     EXPECT_LT(_bosses.WinRate(), _crowds.WinRate());
-    EXPECT_LE(_levelsOverTenAttempts, 1);
+    EXPECT_LE(_mostAttempts, 10) << "on level " << _hardestLevel;
     for (const Tally& fights : {_crowds, _bosses}) EXPECT_THAT(fights.SecondsPerAttempt(), AllOf(Ge(8), Le(45)));
   }
 
@@ -54,10 +55,14 @@ class LongBalanceTest : public GameRun {
     _all.Add(level);
     (has("boss") ? _bosses : has("opponent") ? _crowds : _mowing).Add(level);
     if (number <= 3) _opening.Add(level);
-    if (level["attempts"] > 10) ++_levelsOverTenAttempts;
+    if (const int attempts = level["attempts"].get<int>(); attempts > _mostAttempts) {
+      _mostAttempts = attempts;
+      _hardestLevel = number;
+    }
   }
 
-  int _levelsOverTenAttempts = 0;
+  int _mostAttempts = 0;
+  int _hardestLevel = 0;
 };
 
 TEST_F(LongBalanceTest, ThePlatformLevelsAreNeitherAWalkNorAWall) {
@@ -66,6 +71,12 @@ TEST_F(LongBalanceTest, ThePlatformLevelsAreNeitherAWalkNorAWall) {
 }
 
 TEST_F(LongBalanceTest, TheCupsAreNeitherAWalkNorAWall) { PlayFiftyLevels(Example("arena")); }
+
+TEST_F(LongBalanceTest, APlayerWhoNeverSteersDoesNotGetThroughTheFirstTenCupStages) {
+  Start({.services = Example("arena")});
+  Do("bot still");
+  EXPECT_THAT(Game().Answer("win 10").dump(), HasSubstr("lost level"));
+}
 
 using PriceTest = GameRun;
 

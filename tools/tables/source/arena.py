@@ -17,7 +17,8 @@ SUMMIT = Map("ground_E_boss_01_m_glacier", sky="pnk", sea="wht", strength=1.0, k
 CRATER = Map("ground_E_boss_01_m_volcano", sky="ppl", sea="red", strength=1.0, key="boss_crater")
 SPEAR_STRENGTH = 1.52
 TEMPLE = Map("ground_C_boss_01_m_forest", sky="blu", sea="grn", strength=SPEAR_STRENGTH, key="boss_temple")
-KEEP = Map("ground_C_boss_01_m", sky="blu", sea="wht", strength=SPEAR_STRENGTH, key="boss_keep")
+# The keep's king swaps weapons behind its walls: at the full spear strength it can take the bot ten tries.
+KEEP = Map("ground_C_boss_01_m", sky="blu", sea="wht", strength=1.42, key="boss_keep")
 INFERNO = Map("ground_C_boss_01_m_volcano", sky="ppl", sea="red", strength=SPEAR_STRENGTH, key="boss_inferno")
 
 SPEARS = "pike harpoon halberd corkscrew javelin"

@@ -18,7 +18,7 @@ AREAS = [
     Area("rooftops", style="city", color="gry", gang="stickman_red", boss="king", levels=[
         Level("circle s: rookie"),
         Level("circle m: rookie", "hexagon m: 2 rookie"),
-        Level("square m: 2 rookie", "circle m: grunt, 2 rookie", key=True),
+        Level("square m: 2 rookie", "circle m: grunt, 2 rookie", key=True, tweak=0.85),
         Mowing("Sheet1"),
         Level("hexagon m: 2 grunt", "circle l: grunt, 4 rookie", allies=1, key=True),
         Level("circle m: boss", key=True),
@@ -42,7 +42,7 @@ AREAS = [
         Mowing("fish"),
         Level("circle l: 10 runt | bumper@1 bumper@4", allies=1, color="grn", sea="grn", key=True),
         Level("eight m: 2 grunt", "five l: 2 juggler, 2 lancer | vault@3", "circle m: boss", sky="orn", key=True,
-              tweak=0.82),
+              tweak=0.77),
     ]),
     Area("glacier", style="glacier", color="blu", gang="red_skier", boss="yeti", levels=[
         Level("hexagon s: lancer", "hexagon m: 3 lancer | bumper@2", "hexagon l: 3 lancer, 2 runt"),
@@ -57,7 +57,8 @@ AREAS = [
         Level("circle s: 2 grunt", "square s: brute", "heart m: juggler, 2 lancer | vault@3", key=True),
         Mowing("heart"),
         Level("square l: 2 brute, 6 runt | end-walls", "five l: 3 juggler, 3 grunt | vault@0 vault@4", allies=2),
-        Level("dsquare m: 2 juggler", "star l: brute, 2 lancer | bumper@5", "circle l: boss, 4 runt", key=True),
+        Level("dsquare m: 2 juggler", "star l: brute, 2 lancer | bumper@5", "circle l: boss, 4 runt", key=True,
+              tweak=0.93),
     ]),
     Area("night city", style="city", color="blu", gang="pc_003_red", boss="afro", loop=True, levels=[
         Level("square m: 2 grunt, 2 runt | vault@2", "dsquare l: 3 juggler, 2 runt"),
