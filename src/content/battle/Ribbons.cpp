@@ -20,7 +20,10 @@ constexpr float kCupPitch = GameEndWinUI::kNextCupImageAfterX - kFirstCupX;
 constexpr float kStageOffsets[] = {122, 226, 330, 446};
 constexpr float kBarLength = 1400;
 
-constexpr float StageX(int stage) { return kFirstCupX + kCupPitch * (stage / 4) + kStageOffsets[stage % 4]; }
+constexpr float StageX(int stage) {
+  const int cup = stage / 4;
+  return kFirstCupX + kCupPitch * static_cast<float>(cup) + kStageOffsets[stage % 4];
+}
 constexpr float BarValueAt(float x) { return (x - kFirstCupX) / kBarLength; }
 
 Ui AddRibbonFrame(Ui screen, Color shade) {

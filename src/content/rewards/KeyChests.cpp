@@ -80,7 +80,8 @@ void BuildBox(Node& box, int index) {
   constexpr float kLandingsApartSeconds = 0.07f;
   AddBoard(box, "Shadow", {0, -30}, {116, 34}, kTileDepth).Backdrop("ui/glow", Theme::kNight.WithAlpha(0.6f));
   Node& chest = AddChestStand(box, "Item_tresure_bonus").AddChild("src").AddChild("Treasure_Chest_re");
-  BuildClosedChest(chest, kLandingsApartSeconds * static_cast<float>(index / 3 * 2 + index % 3));
+  const int row = index / 3, landing = row * 2 + index % 3;
+  BuildClosedChest(chest, kLandingsApartSeconds * static_cast<float>(landing));
 }
 
 // It takes over from the opened chest: the prize leaps out, the chest shrinks away and the tile turns to gold.
@@ -109,8 +110,9 @@ void BuildResult(Node& result) {
 
 void BuildChests(Node& list, Ui buttons) {
   for (int i = 0; i < Bonus::kChestCount; ++i) {
+    const int row = i / 3;
     Node& cell = list.AddChild(SiblingName("Icon", i))
-                     .SetLocalPosition(OnStage(CellSpot(i), kRowDepth * static_cast<float>(i / 3)));
+                     .SetLocalPosition(OnStage(CellSpot(i), kRowDepth * static_cast<float>(row)));
     BuildBox(cell.AddChild("Box"), i);
     BuildResult(cell.AddChild("Result"));
     buttons.Child(SiblingName("Button", i), Anchor::kCenter, CellSpot(i), kCellPitch).With<Button>();

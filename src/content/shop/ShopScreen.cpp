@@ -111,7 +111,8 @@ void AddSelect(Ui area) {
   const Vec2 pitch = kShopCellSize + kCellGap;
   const Ui page = select.Child("Resource").Hidden().Child("SelectOncePage", Anchor::kBottom, {0, kGridHeight}, {0, 0});
   for (int cell = 0; cell < kColumns * kRows; ++cell) {
-    const Vec2 place{cell % kColumns - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - cell / kColumns};
+    const int column = cell % kColumns, row = cell / kColumns;
+    const Vec2 place{column - (kColumns - 1) / 2.f, (kRows - 1) / 2.f - row};
     BuildShopCell(page.Child(fmt::format("Cell{}", cell), Anchor::kCenter, place * pitch, kShopCellSize));
   }
 }

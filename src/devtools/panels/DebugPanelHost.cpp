@@ -54,11 +54,11 @@ void DebugPanelHost::BindCoins(Debug_AddCoinUI& coins) {
 }
 
 void DebugPanelHost::BindControlModes(Debug_ControlModeSelectUI& modes) {
-  using enum IBattle::eInputMode;
+  using Mode = IBattle::eInputMode;
   modes.Init();
-  modes.OnRequestJoyStick = [this] { _layer->Battle().OverrideInputMode(JoyStickOnly); };
-  modes.OnRequestDraw = [this] { _layer->Battle().OverrideInputMode(DrawOnly); };
-  modes.OnRequestDrawAndJoyStick = [this] { _layer->Battle().OverrideInputMode(JoyStickAndDraw); };
+  modes.OnRequestJoyStick = [this] { _layer->Battle().OverrideInputMode(Mode::JoyStickOnly); };
+  modes.OnRequestDraw = [this] { _layer->Battle().OverrideInputMode(Mode::DrawOnly); };
+  modes.OnRequestDrawAndJoyStick = [this] { _layer->Battle().OverrideInputMode(Mode::JoyStickAndDraw); };
 }
 
 void DebugPanelHost::BindSaveEditor(Debug_UserData& editor) {

@@ -17,9 +17,10 @@ class Callback<Result(Args...)> {
  public:
   Callback() = default;
   Callback(std::nullptr_t) {}
+  // The constraint leaves copies and moves to the members that the compiler writes.
   template <class F>
   requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<Result, F&, Args...>)
-      Callback(F&& function)
+      Callback(F&& function)  // NOLINT(bugprone-forwarding-reference-overload)
       : _function(std::forward<F>(function)) {}
 
   explicit operator bool() const { return static_cast<bool>(_function); }

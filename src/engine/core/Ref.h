@@ -14,7 +14,8 @@ class Trackable {
   Trackable() = default;
   // A copy is another object: handles to the original do not follow it.
   Trackable(const Trackable&) {}
-  Trackable& operator=(const Trackable&) { return *this; }
+  // Copies nothing, so assigning an object to itself is harmless.
+  Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   virtual ~Trackable() = default;
 
   bool IsAlive() const { return _life != nullptr; }

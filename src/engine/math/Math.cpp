@@ -35,8 +35,6 @@ Vec3 Normalized(Vec3 v) {
   return length > kTinyLength ? v / length : kZero;
 }
 
-Vec3 ClampLength(Vec3 v, float maxLength) { return Length(v) > maxLength ? Normalized(v) * maxLength : v; }
-
 float Angle(Vec3 from, Vec3 to) {
   if (SqrLength(from) * SqrLength(to) == 0) return 0;
   return std::atan2(Length(Cross(from, to)), Dot(from, to)) * kRadToDeg;
@@ -93,11 +91,6 @@ Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from,
 float Angle(Quat a, Quat b) {
   const Quat turn = Inverse(a) * b;
   return 2 * std::atan2(Length(Vec3{turn.x, turn.y, turn.z}), std::abs(turn.w)) * kRadToDeg;
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = Angle(from, to);
-  return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 }  // namespace Engine

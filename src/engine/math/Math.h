@@ -49,7 +49,6 @@ inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 // Zero stays zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
-Vec3 ClampLength(Vec3 v, float maxLength);
 // The vector laid flat on the ground plane.
 constexpr Vec3 Horizontal(Vec3 v) { return {v.x, 0, v.z}; }
 // 0..180; 0 when either vector is zero.
@@ -70,7 +69,6 @@ inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 float Angle(Quat a, Quat b);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 // An axis-aligned rectangle whose origin is its bottom-left corner.
 struct Rect {

@@ -39,8 +39,6 @@ void Scenes::Register(std::string name, Builder builder) {
   PerRun<Registry>().scenes[std::move(name)] = std::move(builder);
 }
 
-bool Scenes::IsRegistered(std::string_view name) { return PerRun<Registry>().scenes.contains(name); }
-
 Node& Scenes::Load(std::string_view name) {
   try {
     return BuildByName(PerRun<Registry>().scenes, name, Root());

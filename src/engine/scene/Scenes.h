@@ -17,7 +17,6 @@ Node& Build(Node& parent, std::string name, const Builder& builder);
 
 namespace Scenes {
 void Register(std::string name, Builder builder);
-bool IsRegistered(std::string_view name);
 // Adds the scene to those already loaded. Its root objects are the children of the node returned.
 // Throws a FatalError for an unknown name.
 Node& Load(std::string_view name);

@@ -104,11 +104,6 @@ Sequence Sequence::Join(const Tween& tween) const {
   return IsActive() ? Insert(_state->lastAppendStart, tween) : *this;
 }
 
-Sequence Sequence::Prepend(const Tween& tween) const {
-  if (!tween._state) return *this;
-  return PrependInterval(tween._state->delay + tween._state->TotalSeconds()).Insert(0, tween);
-}
-
 Sequence Sequence::Insert(float atSeconds, const Tween& tween) const {
   if (!IsActive() || !tween._state || std::exchange(tween._state->nested, true)) return *this;
   _state->Place({atSeconds + tween._state->delay, tween._state});

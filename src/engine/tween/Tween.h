@@ -66,7 +66,6 @@ class Sequence : public Tween {
   Sequence Append(const Tween& tween) const;
   // Starts together with what was appended last.
   Sequence Join(const Tween& tween) const;
-  Sequence Prepend(const Tween& tween) const;
   Sequence Insert(float atSeconds, const Tween& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence PrependInterval(float seconds) const;

@@ -57,6 +57,4 @@ Tween Value(Slider& slider, float to, float seconds) {
   return Property(slider, to, seconds, &Slider::Value, [](Slider& moved, float value) { moved.SetValue(value); });
 }
 
-Tween FillAmount(Image& image, float to, float seconds) { return Field(image, &Image::fillAmount, to, seconds); }
-
 }  // namespace Engine::Tweens

@@ -27,7 +27,6 @@ Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween TintOutline(Text& text, Color to, float seconds);
 
 Tween Value(Slider& slider, float to, float seconds);
-Tween FillAmount(Image& image, float to, float seconds);
 
 }  // namespace Tweens
 }  // namespace Engine

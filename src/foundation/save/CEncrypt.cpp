@@ -30,8 +30,9 @@ bool IsPassword(std::string_view text) {
 }
 
 bool IsSalt(std::string_view text) {
-  return std::ranges::equal(text, kSaltShape, [](unsigned char c, char shape) {
-    return shape == 'X' ? std::isxdigit(c) && !std::islower(c) : c == shape;
+  return std::ranges::equal(text, kSaltShape, [](char c, char shape) {
+    const auto byte = static_cast<unsigned char>(c);
+    return shape == 'X' ? std::isxdigit(byte) && !std::islower(byte) : c == shape;
   });
 }
 

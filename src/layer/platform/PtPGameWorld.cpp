@@ -15,9 +15,10 @@ using Actor::NPCController;
 namespace {
 
 // A camera that is fitted to the screen's shape takes its field of view from the fit.
+// A node with neither throws, which the frame loop logs, rather than being read through null.
 float& FieldOfViewOf(const Node& camera) {
-  auto* fit = camera.Get<UI::PerspectiveResize>();
-  return fit ? fit->fov : camera.Get<Camera>()->fieldOfView;
+  if (auto* fit = camera.Get<UI::PerspectiveResize>()) return fit->fov;
+  return Ref<Camera>(camera.Get<Camera>())->fieldOfView;
 }
 
 }  // namespace

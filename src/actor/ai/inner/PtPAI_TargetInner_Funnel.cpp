@@ -21,7 +21,7 @@ void PtPAI_TargetInner_Funnel::InitBody(const ControlObject& control) {
   for (int i = 0; i < count; ++i) {
     weapons.SetActiveAt(i, true);
     PCWeapon& weapon = *weapons.GetWeapon(i);
-    const Quat spoke = AngleAxis(firstAngle + static_cast<float>(360 * i / count), kUp);
+    const Quat spoke = AngleAxis(firstAngle + 360.f / static_cast<float>(count) * static_cast<float>(i), kUp);
     const Vec3 offset = spoke * (weapon.GetPos() - center.Position() + kOrbitOffset);
     _funnelMovements.emplace_back(weapon, _funnelScale, center, offset, _isLeftRotate);
   }

@@ -46,8 +46,9 @@ class CityBuilder {
     b.Glow(_look.windowGlow).Radial(4, [&](int) {
       const float pitch = width * 0.86f / columns, z = -width / 2 - 0.04f;
       for (int index = 0; index < columns * rows; ++index) {
-        const float x = (index % columns - (columns - 1) / 2.f) * pitch, half = pitch / 2 - 0.22f;
-        const float low = bottom + rowHeight * (index / columns + 0.25f), high = low + rowHeight * 0.52f;
+        const int column = index % columns, row = index / columns;
+        const float x = (column - (columns - 1) / 2.f) * pitch, half = pitch / 2 - 0.22f;
+        const float low = bottom + rowHeight * (row + 0.25f), high = low + rowHeight * 0.52f;
         b.Paint(Rgb(_land.Pick(_look.windows)));
         b.Quad({x - half, low, z}, {x - half, high, z}, {x + half, high, z}, {x + half, low, z});
       }

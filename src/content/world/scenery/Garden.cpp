@@ -29,7 +29,8 @@ MeshPtr DaisyBed(Color petals) {
   std::vector<Vec2> bloom;
   for (int point = 0; point < 20; ++point) {
     constexpr Vec2 kPetal[] = {{0.45f, 0}, {1.25f, 14}, {1.5f, 36}, {1.25f, 58}};  // reach, degrees
-    const float angle = (72 * (point / 4) + kPetal[point % 4].y) * kDegToRad;
+    const int petal = point / 4;
+    const float angle = (72 * petal + kPetal[point % 4].y) * kDegToRad;
     bloom.push_back(Vec2{std::cos(angle), std::sin(angle)} * kPetal[point % 4].x);
   }
   MeshBuilder b;

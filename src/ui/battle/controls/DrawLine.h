@@ -31,7 +31,6 @@ class DrawLine : public ManagedMonoUpdater {
 
   // Refused while a stroke is being drawn or is fading.
   bool ChangeMarkerNum(int num);
-  int MarkerNum() const { return markerNum; }
   // Drops the stroke and what is fading, without any event.
   void ResetMarker();
   void SetActiveHistory(bool isActive);

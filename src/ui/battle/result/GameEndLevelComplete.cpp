@@ -22,7 +22,7 @@ Sequence GameEndLevelComplete::PlayIn() {
 
   const Sequence sequence = ScaleBars(1).AppendCallback([this] {
     for (const Word& word : _words)
-      word.rect.Require(this).SetAnchoredPosition(word.offScreen).GetNode().SetLocalScale(1);
+      word.rect.Require(*this).SetAnchoredPosition(word.offScreen).GetNode().SetLocalScale(1);
   });
   for (const Word& word : _words) {
     sequence.Insert(kMoveSec,

@@ -38,7 +38,7 @@ void GetAvatarUI::PlayFadeIn() {
         .Join(TweenTemplate::PopIn(_objWeaponText.Get(this), true));
   }
   _fadeIn.AppendInterval(kBeatSec).Append(TweenTemplate::PopIn(close.GetNode(), true)).AppendCallback([this] {
-    _objCloseButton.Require(this).interactable = true;
+    _objCloseButton.Require(*this).interactable = true;
   });
 }
 

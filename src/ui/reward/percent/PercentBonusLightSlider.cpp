@@ -62,7 +62,7 @@ void PercentBonusLightSlider::OnCountAnnounced() { SoundIF::PlaySE(kRiseSound); 
 void PercentBonusLightSlider::OnFilled() {
   Text& title = _objTitleText.Require(this);
   const auto paintBackground = [this](float share) {
-    _objCamera.Require(this).backgroundColor = Mix(kFilling.background, kFull.background, share);
+    _objCamera.Require(*this).backgroundColor = Mix(kFilling.background, kFull.background, share);
   };
   _goldSequence = Sequence::Create()
                       .Append(Tweens::Tint(title, kFull.title, kTitleTurnSec).SetEase(EaseType::OutQuart))
