@@ -10,6 +10,7 @@ namespace App {
 class AppSystem : public ManagedUpdaterRoot, public ISplashReady {
  public:
   bool IsReadyForSplash() const override { return _isReadyForSplash; }
+  const Startup& GetStartup() const { return _startup; }
 
  private:
   void OnStart() override;
