@@ -53,6 +53,8 @@ void PtPMap::DestroyAllGrounds() {
     if (Node* root = Ask(_createdGrounds.back().get(), &Ground::RootTransform)) root->DestroyNow();
   }
   _groundAccesses.clear();
+  // The islands are copies, and a level needs only a few of the hundreds of templates.
+  _groundTemplates.Forget();
 }
 
 GroundStyleData PtPMap::GetGroundStyle(int groundIndex) const {

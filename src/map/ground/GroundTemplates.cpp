@@ -11,4 +11,11 @@ Ground* GroundTemplates::Find(const std::string& groundName) const {
   return &_grounds.try_emplace(object->Name(), object->Name(), LazyContent::Complete(*object)).first->second;
 }
 
+void GroundTemplates::Forget() {
+  for (const auto& [name, ground] : _grounds) {
+    if (Node* object = _objects.Find(name)) LazyContent::Empty(*object);
+  }
+  _grounds.clear();
+}
+
 }  // namespace App::Layer::Game

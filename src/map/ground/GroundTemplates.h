@@ -17,6 +17,9 @@ class GroundTemplates {
   Ground* Find(const std::string& groundName) const;
   // Shows that template itself. An unknown name hides them all.
   void Show(const std::string& groundName) { _objects.Select(groundName); }
+  // Gives back the hidden templates that have been built, which Find builds again when they are next asked for.
+  // A pointer that Find gave is not good after this.
+  void Forget();
 
  private:
   ScenerySet _objects;
