@@ -1,5 +1,7 @@
 #include "map/ground/GroundTemplates.h"
 
+#include <algorithm>
+
 #include "foundation/scene/LazyContent.h"
 
 namespace App::Layer::Game {
@@ -11,11 +13,12 @@ Ground* GroundTemplates::Find(const std::string& groundName) const {
   return &_grounds.try_emplace(object->Name(), object->Name(), LazyContent::Complete(*object)).first->second;
 }
 
-void GroundTemplates::Forget() {
-  for (const auto& [name, ground] : _grounds) {
-    if (Node* object = _objects.Find(name)) LazyContent::Empty(*object);
-  }
-  _grounds.clear();
+void GroundTemplates::ForgetAllBut(const std::vector<std::string>& kept) {
+  std::erase_if(_grounds, [&](const auto& entry) {
+    if (std::ranges::find(kept, entry.first) != kept.end()) return false;
+    if (Node* object = _objects.Find(entry.first)) LazyContent::Empty(*object);
+    return true;
+  });
 }
 
 }  // namespace App::Layer::Game
