@@ -28,8 +28,9 @@ class MapBase : public ManagedMonoUpdater, public MapCallbacks {
   // Each shows the object of that name and hides the others; a name that matches nothing hides them all.
   void CreateSky(const std::string& key) { SelectSky(currentSkyKey = key); }
   void CreateSea(const std::string& key) { SelectSea(currentSeaKey = key); }
-  Node* SelectSky(const std::string& skyName) { return _skys.Select(skyName); }
-  Node* SelectSea(const std::string& seaName) { return _seas.Select(seaName); }
+  // One sky and one sea stay built, as they are quickly built again.
+  Node* SelectSky(const std::string& skyName) { return _skys.Select(skyName, ScenerySet::Others::Emptied); }
+  Node* SelectSea(const std::string& seaName) { return _seas.Select(seaName, ScenerySet::Others::Emptied); }
 
   // Questions about a ground template. An unknown name asks the first one; without any, all is zero.
   GroundStyleData GetGroundStyle(const std::string& groundName) const;

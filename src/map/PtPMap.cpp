@@ -45,6 +45,8 @@ const std::vector<Ref<IGroundAccess>>& PtPMap::CreateGround(const std::vector<st
     if (index == std::ssize(_handles)) _handles.push_back(std::make_unique<GroundAccess>(*this, index));
     _groundAccesses.push_back(_handles[index].get());
   }
+  // The islands are copies, and a level needs only a few of the hundreds of templates.
+  _groundTemplates.ForgetAllBut(groundNames);
   return _groundAccesses;
 }
 

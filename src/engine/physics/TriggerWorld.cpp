@@ -29,7 +29,12 @@ bool Touches(const btPersistentManifold& manifold) {
 
 }  // namespace
 
-TriggerWorld::TriggerWorld() : _configuration(SmallPools()) { _world.getPairCache()->setOverlapFilterCallback(this); }
+TriggerWorld::TriggerWorld() : _configuration(SmallPools()) {
+  _world.getPairCache()->setOverlapFilterCallback(this);
+  // Nearly every body moves each step. One pass over the whole tree then finds the new pairs for far fewer
+  // instructions than a query for each body as it moves; contacts are sorted afterwards, so their order is the same.
+  _broadphase.m_deferedcollide = true;
+}
 
 void TriggerWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
   for (auto [layer, other] : {std::pair(layerA, layerB), std::pair(layerB, layerA)}) {

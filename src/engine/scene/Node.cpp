@@ -226,8 +226,6 @@ Node& Node::SetLocalScale(Vec3 scale) {
   return *this;
 }
 
-Quat Node::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
-
 Vec3 Node::WorldScale() const {
   const glm::mat3 axes = glm::mat3_cast(Rotation());
   const Mat4& world = WorldMatrix();
@@ -258,6 +256,7 @@ void Node::UpdateWorldMatrix() const {
   const Mat4 local{Vec4{axes[0] * _localScale.x, 0}, Vec4{axes[1] * _localScale.y, 0}, Vec4{axes[2] * _localScale.z, 0},
                    Vec4{_localPosition, 1}};
   _world = _parent ? _parent->WorldMatrix() * local : local;
+  _worldRotation = _parent ? _parent->_worldRotation * _localRotation : _localRotation;
   _worldIsStale = false;
 }
 

@@ -84,7 +84,10 @@ class Node final : public Trackable {
   Node& SetLocalScale(float scale) { return SetLocalScale(Vec3{scale}); }
 
   Vec3 Position() const { return Vec3{WorldMatrix()[3]}; }
-  Quat Rotation() const;
+  Quat Rotation() const {
+    if (_worldIsStale) UpdateWorldMatrix();
+    return _worldRotation;
+  }
   // Ignores the shear that a rotated child of an unevenly scaled parent gets.
   Vec3 WorldScale() const;
   Node& SetPosition(Vec3 position);
@@ -174,6 +177,7 @@ class Node final : public Trackable {
   Quat _localRotation;
   Vec3 _localScale{1};
   mutable Mat4 _world{1};
+  mutable Quat _worldRotation;  // the product of the local rotations, kept with _world
   mutable bool _worldIsStale = true;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;

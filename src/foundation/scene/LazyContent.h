@@ -23,22 +23,32 @@ class LazyContent : public Component {
     return node;
   }
 
-  auto Authored() { return std::tie(_builder); }
+  // Gives a hidden node's content back, to be built again when it is next needed. Nothing may keep a plain pointer
+  // into it.
+  static void Empty(Node& node) {
+    auto* lazy = node.Get<LazyContent>();
+    if (!lazy || !lazy->_filled || node.IsActiveSelf()) return;
+    lazy->_filled = false;
+    node.DestroyChildrenNow();
+  }
+
+  auto Authored() { return std::tie(_builder, _filled); }
 
  private:
   void OnEnable() override { Fill(); }
 
   // The content is made outside the scene and then moved in, so that its hooks see it finished.
   void Fill() {
-    if (!_builder) return;
+    if (!_builder || std::exchange(_filled, true)) return;
     Node workshop("workshop");
     workshop.SetLayer(GetNode().Layer());
-    std::exchange(_builder, nullptr)(workshop);
+    _builder(workshop);
     for (Node* part : workshop.Children()) part->SetParent(GetNode(), false);
   }
 
   // It adds children only: what it puts on the root itself is lost.
   Builder _builder;
+  bool _filled = false;
 };
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "map/ground/Ground.h"
 #include "map/scenery/ScenerySet.h"
@@ -17,6 +18,9 @@ class GroundTemplates {
   Ground* Find(const std::string& groundName) const;
   // Shows that template itself. An unknown name hides them all.
   void Show(const std::string& groundName) { _objects.Select(groundName); }
+  // Gives back the hidden templates that have been built, but for those named, and Find builds them again when they
+  // are next asked for. A pointer that Find gave is not good after this.
+  void ForgetAllBut(const std::vector<std::string>& kept);
 
  private:
   ScenerySet _objects;

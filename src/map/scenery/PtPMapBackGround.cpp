@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/ground/GroundUtil.h"
+#include "foundation/scene/LazyContent.h"
 
 namespace App::Layer::Game {
 namespace {
@@ -33,9 +34,13 @@ void PtPMapBackGround::Init(const Node* root) {
   }
 }
 
+// Only the background on show is kept built: all of them together would take tens of megabytes, and one is built
+// again in a few milliseconds.
 void PtPMapBackGround::SelectBg(const std::string& bgName) {
   for (const auto& [bg, info] : _bgs) {
-    if (bg) bg->SetActive(info.BgName == bgName);
+    if (!bg) continue;
+    bg->SetActive(info.BgName == bgName);
+    LazyContent::Empty(*bg);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "foundation/scene/LazyContent.h"
+
 namespace App::Layer::Game {
 
 void ScenerySet::Bind(const Node* parent, std::string_view noun) {
@@ -16,10 +18,12 @@ void ScenerySet::Bind(const Node* parent, std::string_view noun) {
   }
 }
 
-Node* ScenerySet::Select(const std::string& name) {
+Node* ScenerySet::Select(const std::string& name, Others others) {
   Node* chosen = Find(name);
   for (Node* object : _objects) {
-    if (object) object->SetActive(object == chosen);
+    if (!object) continue;
+    object->SetActive(object == chosen);
+    if (others == Others::Emptied) LazyContent::Empty(*object);
   }
   return chosen;
 }

@@ -16,8 +16,10 @@ class ScenerySet {
   // Throws when two children share a name.
   void Bind(const Node* parent, std::string_view noun);
 
-  // Shows the object of that name and hides every other. Null when there is none.
-  Node* Select(const std::string& name);
+  enum class Others { Kept, Emptied };
+  // Shows the object of that name and hides every other, which may also give back what it has built (see
+  // LazyContent). Null when there is none.
+  Node* Select(const std::string& name, Others others = Others::Kept);
   Node* Find(const std::string& name) const;
   Node* First() const { return _objects.empty() ? nullptr : _objects.front().Get(); }
   // The first name that ends so, or the empty text.

@@ -87,9 +87,17 @@ GroundMeshes MakeMeshes(const GroundOutline& outline) {
 
 }  // namespace
 
-const GroundMeshes& GroundMeshes::Of(eGroundShape shape, eGroundSize size) {
-  GroundMeshes& meshes = PerRun<std::map<std::pair<eGroundShape, eGroundSize>, GroundMeshes>>()[{shape, size}];
-  if (!meshes.field) meshes = MakeMeshes(GroundOutline(shape, size));
+GroundMeshes GroundMeshes::Of(eGroundShape shape, eGroundSize size) {
+  struct Shared {
+    std::weak_ptr<const Mesh> field, ringedField, rim, edge, underside;
+    std::vector<Vec3> walkable;
+  };
+  Shared& shared = PerRun<std::map<std::pair<eGroundShape, eGroundSize>, Shared>>()[{shape, size}];
+  GroundMeshes meshes{shared.field.lock(), shared.ringedField.lock(), shared.rim.lock(),
+                      shared.edge.lock(),  shared.underside.lock(),   shared.walkable};
+  if (meshes.field && meshes.ringedField && meshes.rim && meshes.edge && meshes.underside) return meshes;
+  meshes = MakeMeshes(GroundOutline(shape, size));
+  shared = {meshes.field, meshes.ringedField, meshes.rim, meshes.edge, meshes.underside, meshes.walkable};
   return meshes;
 }
 

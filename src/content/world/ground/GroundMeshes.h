@@ -7,7 +7,8 @@ namespace App::Content {
 
 // The parts of an island, in shades of white so that every colour and style of one shape and size can share them.
 struct GroundMeshes {
-  static const GroundMeshes& Of(eGroundShape shape, eGroundSize size);
+  // Islands of one shape and size share these while any of them is built; none is kept once they are all gone.
+  static GroundMeshes Of(eGroundShape shape, eGroundSize size);
 
   MeshPtr field;        // the top, inside the border
   MeshPtr ringedField;  // the same in rings

@@ -59,7 +59,7 @@ void AddTrim(Node& trim, const GroundOutline& outline, const GroundTheme& theme)
 
 void BuildGround(Node& ground, eGroundShape shape, eGroundSize size, const Family& family) {
   const GroundOutline outline(shape, size);
-  const GroundMeshes& meshes = GroundMeshes::Of(shape, size);
+  const GroundMeshes meshes = GroundMeshes::Of(shape, size);
   const GroundColors& colors = family.colors;
   const GroundTheme& ornaments = family.Ornaments();
 
