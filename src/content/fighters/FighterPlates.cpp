@@ -3,6 +3,7 @@
 #include "actor/controller/ActorNamePlate.h"
 #include "content/kit/Pieces.h"
 #include "content/kit/Ui.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "ui/common/Billboards.h"
 
@@ -16,6 +17,43 @@ constexpr int kAboveOtherPlates = 3;
 // A boss's plate rises with its head but does not grow with it.
 class Unscaled : public Component {
   void OnLateUpdate() override { GetNode().SetLocalScale(Vec3{kWorldPerUnit} / GetNode().Parent()->LocalScale()); }
+};
+
+// Standing in front of someone, a plate would sit over them: it thins out until they are clear again.
+class SeeThroughOverOthers : public Component {
+  // Behind, from the viewer: close enough that the plate reaches their body, and within the plate's width.
+  static constexpr float kNearest = 0.4f;
+  static constexpr float kFarthest = 5.f;
+  static constexpr float kHalfWidth = 0.75f;
+  static constexpr float kWidening = 0.1f;
+  static constexpr float kThin = 0.35f;
+  static constexpr float kFadePerSecond = 4.f;
+
+  void OnLateUpdate() override {
+    const float target = HidesSomeone() ? kThin : 1.f;
+    CanvasGroup& group = *GetNode().Get<CanvasGroup>();
+    group.alpha = MoveTowards(group.alpha, target, kFadePerSecond * Time::Delta());
+  }
+
+  bool HidesSomeone() const {
+    const Camera* camera = Camera::Main();
+    const Node* fighter = GetNode().Parent();
+    if (!camera || !fighter || !fighter->Parent()) return false;
+    Vec3 ahead = camera->GetNode().Forward();
+    ahead.y = 0;
+    if (Length(ahead) < 0.01f) return false;
+    ahead = Normalized(ahead);
+    const Vec3 here = fighter->Position();
+    for (const Node* other : fighter->Parent()->Children()) {
+      if (other == fighter || !other->IsActiveInHierarchy()) continue;
+      Vec3 offset = other->Position() - here;
+      offset.y = 0;
+      const float along = Dot(offset, ahead);
+      const float across = Length(offset - ahead * along);
+      if (along > kNearest && along < kFarthest && across < kHalfWidth + kWidening * along) return true;
+    }
+    return false;
+  }
 };
 
 Ui AddPanel(Node& fighter, std::string name, Vec2 size, float height) {
@@ -34,7 +72,10 @@ void AddLabel(Ui plate, std::string name, Color color, std::string word = "") {
 }  // namespace
 
 void AddNamePlate(Node& fighter) {
-  Ui plate = AddPanel(fighter, "ActorNamePlate", {80, 90}, 1.28f).With<Layer::Game::Actor::ActorNamePlate>();
+  Ui plate = AddPanel(fighter, "ActorNamePlate", {80, 90}, 1.28f)
+                 .With<Layer::Game::Actor::ActorNamePlate>()
+                 .Group()
+                 .With<SeeThroughOverOthers>();
   AddLabel(plate, "PC", Theme::kPlayer, "YOU");
   // This one stays during the fight, on top of the gauge, so it is small.
   plate.Child("Friend", Anchor::kCenter, {0, 13}, {80, 20})
