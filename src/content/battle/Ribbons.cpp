@@ -1,7 +1,11 @@
 // The ribbons that drop in over a result, the arena's strip of stages, and the level-complete banner.
+#include <algorithm>
+
 #include "content/battle/Dressing.h"
 #include "content/battle/Sections.h"
 #include "content/kit/Icons.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/battle/result/GameEndLevelComplete.h"
 #include "ui/battle/result/GameEndWinUI.h"
 
@@ -58,10 +62,43 @@ void AddBossStage(Ui strip, int stage) {
   addStroke("batsu1", {48, 48}, -135);
 }
 
-void AddCup(Ui strip, std::string name, float x) {
-  const Ui cup = AddOnStrip(strip, std::move(name), x, 112);
+// The next cup's picture rides the strip off the screen's edge before it slides to the head of its own stages: its
+// contents wait at the edge instead, so that the player sees where the bar is going.
+class WaitsAtTheEdge : public Component {
+ public:
+  Vec2 restPosition{0};
+  float cupHalfWidth = 0;
+
+  auto Authored() { return std::tie(restPosition, cupHalfWidth); }
+
+ private:
+  static constexpr float kMargin = 6;
+
+  void OnLateUpdate() override {
+    RectTransform& rect = RectTransform::Of(GetNode());
+    const Node& cup = *GetNode().Parent();
+    const float scale = cup.WorldScale().x;
+    float shift = 0;
+    if (scale > 0 && Screen::Width() > 0) {
+      const float reach = (cupHalfWidth + kMargin) * scale;
+      const float x = cup.Position().x;
+      shift = (std::clamp(x, reach, std::max(reach, Screen::Width() - reach)) - x) / scale;
+    }
+    rect.SetAnchoredPosition(restPosition + Vec2{shift, 0});
+  }
+};
+
+void AddCup(Ui strip, std::string name, float x, bool waitsAtTheEdge = false) {
+  constexpr float kSide = 112;
+  const Ui cup = AddOnStrip(strip, std::move(name), x, kSide);
   MakeMedal(cup.Child("wrap"));
   cup.Child("Trophy", Anchor::kBottomRight, {-16, 14}, Vec2{48}).Picture("battle/trophy");
+  if (!waitsAtTheEdge) return;
+  for (Node* part : cup.GetNode().Children()) {
+    auto& waits = part->Add<WaitsAtTheEdge>();
+    waits.restPosition = RectTransform::Of(*part).AnchoredPosition();
+    waits.cupHalfWidth = kSide / 2;
+  }
 }
 
 void MakeStageStrip(Ui strip, GameEndWinUI& rule) {
@@ -73,7 +110,7 @@ void MakeStageStrip(Ui strip, GameEndWinUI& rule) {
   }
   rule.stageSliderCurrentEndNormalize = BarValueAt(GameEndWinUI::kNextCupImageX);
   AddCup(strip, "CupImage", kFirstCupX);
-  AddCup(strip, "CupImage (1)", GameEndWinUI::kNextCupImageX);
+  AddCup(strip, "CupImage (1)", GameEndWinUI::kNextCupImageX, true);
   AddOnStrip(strip, "Beyond", kFirstCupX + kBarLength, 100).Picture("battle/medal").Child("Mark").Label("?", 56);
 }
 
