@@ -39,7 +39,7 @@ TEST_F(GARemoteParamModelTest, PresetsDecideEverySwitchAndOtherwiseEachKeyDoes) 
       {ReadExample("preset-3"), "3 ptp stick draw old select types onus"},
       {ReadExample("arena"), "0 stick draw old select types onus"},
       {ReadExample("gimmicks-and-boosters"), "0 ptp stick draw old select types onus gimmick booster"},
-      {ReadExample("draw-only"), "0 ptp old select types onus camera"},
+      {ReadExample("draw-only"), "0 ptp old camera"},
       {R"({"remote": {"Bouns_v1": "4", "ptp": "no", "joystick": "yes", "oldMoveAi": "0", "isEnableSelectGet": "0",
                       "isEnableWeaponType": "0", "isAiHiDamageOnus": "0", "adBetweenPlatform": "1",
                       "blockInterstitial": "1", "cameraMode": "Normal"}})",
