@@ -29,7 +29,7 @@ struct Roundness {
   int head, torso, limb, hand, costume;
 };
 constexpr Roundness RoundnessOf(Outfit::Detail detail) {
-  return detail == Outfit::Detail::Star ? Roundness{18, 12, 7, 8, 10} : Roundness{14, 8, 5, 6, 6};
+  return detail == Outfit::Detail::Star ? Roundness{18, 12, 7, 8, 10} : Roundness{12, 8, 5, 6, 6};
 }
 
 // Shirt and trousers are shaded as one sphere, so no crease shows where they meet.

@@ -2,18 +2,18 @@
 
 namespace App::Content::Armoury {
 
-MeshPtr Rod(Color core, Color edge, float radius, float glow) {
-  constexpr uint32_t kSides = 10, kTop = kSides, kBottom = kSides + 1;
+MeshPtr Rod(Color core, Color edge, float radius, float glow, uint32_t sides) {
+  const uint32_t top = sides, bottom = sides + 1;
   constexpr float kFlatness = 0.72f;
   // Shading it flatter than it is, and without a rim light, hides the seams between neighbours.
   constexpr float kCurved = 0;
 
   std::vector<Mesh::Vertex> vertices;
   std::vector<uint32_t> indices;
-  for (Vec3 way : Outline::Loop(Outline::Circle(1, kSides), 0)) {
-    const uint32_t here = vertices.size(), next = (here + 1) % kSides;
+  for (Vec3 way : Outline::Loop(Outline::Circle(1, static_cast<int>(sides)), 0)) {
+    const uint32_t here = vertices.size(), next = (here + 1) % sides;
     vertices.push_back({way * radius, Normalized(way + kUp * 0.6f), edge, glow, kCurved});
-    indices.insert(indices.end(), {here, kTop, next, here, next, kBottom});
+    indices.insert(indices.end(), {here, top, next, here, next, bottom});
   }
   for (float side : {1.f, -1.f}) vertices.push_back({kUp * (side * radius * kFlatness), kUp, core, glow, kCurved});
   return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));

@@ -83,14 +83,20 @@ void ThrowingStar(MeshBuilder& b) {
   b.Paint(kViolet).Cylinder({0, 0, -0.2f}, {0, 0, 0.2f}, 0.17f);
 }
 
+// The opponents' weapons are never offered, so no one sees them closer than across a platform.
+constexpr uint32_t kCrowdRodSides = 8;
+
 }  // namespace
 
 Family Arms() {
   return {
       {"sf_blue", BlueArrowhead, BlueArrowhead, {Rod(Lighter(kCyan, 0.6f), Color::Hex(0x0070f5), 0.28f, 1)}},
-      {"sf_red", RedArrowhead, RedArrowhead, {Rod(Lighter(kPink, 0.3f), Color::Hex(0xd4082a), 0.26f, 1)}},
+      {"sf_red",
+       RedArrowhead,
+       RedArrowhead,
+       {Rod(Lighter(kPink, 0.3f), Color::Hex(0xd4082a), 0.26f, 1, kCrowdRodSides)}},
       {"thorn_red", BarbedHook, BarbedHook,
-       Runs({{Rod(kFoe, kWine, 0.23f), 3}, {Shard(kFoeDark, Star(4, 0.5f, 0.17f), 0.6f), 1}})},
+       Runs({{Rod(kFoe, kWine, 0.23f, 0, kCrowdRodSides), 3}, {Shard(kFoeDark, Star(4, 0.5f, 0.17f), 0.6f), 1}})},
       {"boss_axe", BattleAxe, BattleAxe, Runs({{Rod(kFoe, kWine), 4}, {Rod(kLemon, kOrange, 0.29f), 1}})},
       {"grass_01", SawDisc, SawDisc, {Rod(kSnow, kIron)}},
       {"chain", SpikedBall, SpikedBall, Runs({{Link(kSteel, 0.38f), 1}, {Rod(kSteel, kCoal, 0.15f), 3}})},
