@@ -78,6 +78,17 @@ TEST_F(BotTest, StillWinsAfterAMonkeyInBothModes) {
   }
 }
 
+// On this seed the fifth fight goes on with nobody knocked out until somebody draws again.
+TEST_F(BotTest, DrawsAgainWhenAFightIsStalled) {
+  Json services = Example("arena");
+  services["remote"].update(Example("draw-only")["remote"]);
+  Start({.services = services, .seed = 85});
+  for (int level = 1; level <= 5; ++level) {
+    Do("monkey 1000");
+    EXPECT_EQ(Do("win 1")["levels"].size(), 1) << "level " << level;
+  }
+}
+
 TEST_F(BotTest, APlayerWhoNeverSteersDoesNotGetThroughTheFirstTenLevels) {
   Start({});
   Do("bot still");

@@ -18,30 +18,65 @@ namespace {
 
 constexpr const char* kStickPath = "GameUI/FrontUI/Canvas/Size/JoyStick/PadWrap/Pad";
 constexpr const char* kDrawingPath = "GameUI/FrontUI/Canvas/Size/DrawLine";
+constexpr const char* kToDrawingPath = "GameUI/FrontUI/Canvas/Size/ChangeInputMode/BtnWrap/ToDrawButton";
 
 // A person's reactions and aim: between two looks the thumb stays where it is.
 constexpr int kLeastFramesPerLook = 4;
 constexpr int kMostFramesPerLook = 8;
 constexpr float kAimErrorDegrees = 12;
 constexpr float kStickTravel = 0.4f;  // of the pad's width
+// A person's patience with a fight in which nobody falls, after which they draw another weapon if the game lets them.
+// Ordinary fights often go half a minute between knock-outs; a whole minute is a deadlock.
+constexpr int kStalledFightSeconds = 60;
 
 bool Shows(const SceneLayer& layer, const char* path) { return layer.GetNode().Require(path).IsActiveInHierarchy(); }
+
+int FightersStanding(SceneLayer& layer) {
+  const int ground = layer.Battle().PlatformIndex();
+  int standing = 1;  // the player, whose fall ends the play
+  for (const NpcLiveInfo& info : layer.World().NpcLiveInfos()) standing += info.isLive && info.IsOnPlatform(ground);
+  return standing;
+}
 
 }  // namespace
 
 Bot::Bot() : _random(Runtime::Current().Options().seed * 104729 + 1) {}
 
 void Bot::Act() {
+  WatchTheFight();
   if (_finger.Continue() || --_framesToNextLook > 0) return;
   _framesToNextLook = _random.Range(kLeastFramesPerLook, kMostFramesPerLook + 1);
 
   SceneLayer* layer = FrameHold::Overlay() ? nullptr : Sight::Layer();
   const IBattle::STATE state = layer ? layer->Battle().State() : IBattle::STATE::NONE;
+  const bool isStalled =
+      state == IBattle::STATE::PLAY && _framesWithoutKnockOut >= kStalledFightSeconds * Runtime::kFramesPerSecond;
   const bool canSteer = steers && state == IBattle::STATE::PLAY && Shows(*layer, kStickPath);
-  if (canSteer && _finger.IsHolding()) return Steer(*layer);
-  if (_finger.Lift() || PressSomething()) return;
+  if (canSteer && _finger.IsHolding() && !isStalled) return Steer(*layer);
+  if (_finger.Lift() || (isStalled && TryAnotherWeapon(*layer)) || PressSomething()) return;
   if (canSteer) return Steer(*layer);
   if (state == IBattle::STATE::PLAY_WAIT && Shows(*layer, kDrawingPath)) Draw(*layer);
+}
+
+void Bot::WatchTheFight() {
+  SceneLayer* layer = Sight::Layer();
+  const bool inPlay = layer && layer->Battle().State() == IBattle::STATE::PLAY;
+  const int standing = inPlay ? FightersStanding(*layer) : -1;
+  _framesWithoutKnockOut = inPlay && standing == _fightersStanding ? _framesWithoutKnockOut + 1 : 0;
+  _fightersStanding = standing;
+}
+
+// Only while the fight is in play, where the drawing line is on screen or a button brings it.
+bool Bot::TryAnotherWeapon(const SceneLayer& layer) {
+  if (Shows(layer, kDrawingPath)) {
+    Draw(layer);
+    _framesWithoutKnockOut = 0;
+    return true;
+  }
+  const Button* toDrawing = layer.GetNode().Require(kToDrawingPath).Get<Button>();
+  if (!Shows(layer, kToDrawingPath) || !Sight::CanBeTapped(*toDrawing)) return false;
+  _finger.Trace({toDrawing->GetRect().ScreenRect().Center()});
+  return _finger.Continue();
 }
 
 bool Bot::PressSomething() {
