@@ -143,12 +143,11 @@ void AddReveals(Node& layer, const std::string& suffix, const std::string& skinT
 
 void BuildAvatarShowRoom(Node& root) {
   // It looks below the pedestal, which lifts the item into the part of the screen that the shop leaves free.
-  Camera& camera = BuildStage(root, Layers::ShowRoom, {.lookAtHeight = -0.72f, .viewHeight = 4.5f});
+  Camera& camera = BuildStage(root, Layers::ShowRoom, {.lookAtHeight = -0.76f, .viewHeight = 5.4f});
   camera.clear = Camera::Clear::DepthOnly;
   camera.depth = Theme::Order::kShop - 1;
   auto& fit = camera.GetNode().Add<UI::PerspectiveResize>();
   fit.fov = camera.fieldOfView;
-  fit.keepsHeight = true;
   root.Add<AvatarShowRoom>();
 
   const Ui canvas = Ui::Overlay(root, "Backdrop", Theme::kPhoneCanvas, Theme::Order::kShop - 2);

@@ -30,8 +30,9 @@ struct Framing {
   BossFraming::Allowance forBoss{};
 };
 
-// Far enough back to show the nearest rim; aimed a little ahead, at where the opponents come from.
-constexpr Framing kFight{{0, 0, 0.85f}, 38, 12.2f, 54};
+// Far enough back, and aimed near enough, to show the nearest rim above the joystick also on a screen as wide as 0.7,
+// where the fit narrows the view to keep the width that it has at 9:16.
+constexpr Framing kFight{{0, 0, -1}, 38, 12.4f, 54};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
 constexpr Framing kWinBesideCage{{0.25f, 1.15f, 0}, 12, 4.9f};
 constexpr Framing kDance{{0, 0.75f, 0}, 12, 5, 50, {.shift = {0, 1.2f, -3}}};
@@ -62,7 +63,6 @@ Node& AddCamera(Node& parent, std::string name, const Framing& framing) {
   node.Add<Camera>().cullingMask = Layers::kWorldMask;
   auto& fit = node.Add<UI::PerspectiveResize>();
   fit.fov = framing.fieldOfView;
-  fit.keepsHeight = true;
   return node;
 }
 

@@ -53,7 +53,7 @@ void OrthoResize::OnLateUpdate() {
 
 void PerspectiveResize::OnLateUpdate() {
   if (!camera) camera = GetNode().Get<Camera>();
-  if (Aspect() > (keepsHeight ? kDesignAspect : kWidestPhoneAspect)) {
+  if (Aspect() > kWidestPhoneAspect) {
     camera->fieldOfView = fov;
     return;
   }

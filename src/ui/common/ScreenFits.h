@@ -43,10 +43,8 @@ class PerspectiveResize : public Component {
  public:
   float fov = 60;
   Ref<Camera> camera;  // its own when not set
-  // On a screen wider than 9:16, shows more at the sides instead of zooming in, as the overlay canvases do.
-  bool keepsHeight = false;
 
-  auto Authored() { return std::tie(fov, camera, keepsHeight); }
+  auto Authored() { return std::tie(fov, camera); }
 
  private:
   void OnLateUpdate() override;
