@@ -35,7 +35,7 @@ struct Framing {
 constexpr Framing kFight{{0, 0, -1}, 38, 12.4f, 54};
 // The ribbons take the top of the picture and the offers the bottom, so the dancer stands in the middle.
 constexpr Framing kWinBesideCage{{0.25f, 1.15f, 0}, 12, 4.9f};
-constexpr Framing kDance{{0, 0.75f, 0}, 12, 5, 50, {.shift = {0, 1.2f, -3}}};
+constexpr Framing kDance{{0, 0.65f, 0}, 12, 5.4f, 50, {.shift = {0, 1.2f, -3}}};
 // Steep enough to look over a rim wall.
 constexpr Framing kArenaDance{{0, 0.7f, 0}, 19, 4.7f, 50, kDance.forBoss};
 // These are flown and aimed by the events. A close-up has little room to back away: the player stands behind it.
