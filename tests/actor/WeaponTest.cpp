@@ -151,5 +151,27 @@ TEST_F(WeaponTest, BrokenPiecesFlyUntilTheWeaponIsCleared) {
   EXPECT_FALSE(piece.IsActiveSelf());
 }
 
+TEST_F(WeaponTest, ReleasedPiecesAreDestroyedAndTheNextShapeBuildsThemAgain) {
+  const WeaponShape shape = Duel::Wave(1, 12);
+  FightAlone(Duel::Player(), shape);
+  const Ref<Node> piece = Weapon().Pieces().front()->GetNode();
+  const Vec3 place = piece->LocalPosition();
+  Weapon().Anim_Break(true, kRight);
+
+  duel->Ai().WeaponSet().ReleaseAllPieces();
+  for (const auto& weapon : duel->Ai().WeaponSet().PCWeapons()) {
+    EXPECT_FALSE(weapon->IsCreated());
+    EXPECT_EQ(weapon->GetNode().ChildCount(), 3) << "only the tips and the template are left";
+  }
+  RunFrames(1);
+  EXPECT_EQ(piece.Get(), nullptr);
+
+  duel->Ai().CreateWeapon(shape);
+  ASSERT_EQ(Weapon().Pieces().size(), 10u);
+  EXPECT_EQ(Weapon().Pieces().front()->GetNode().LocalPosition(), place);
+  EXPECT_TRUE(Weapon().Pieces().front()->GetNode().IsActiveSelf());
+  EXPECT_NE(Weapon().GetStart(), nullptr);
+}
+
 }  // namespace
 }  // namespace App::Layer::Game::Actor

@@ -88,6 +88,33 @@ TEST_F(LevelFlow, ALossOnALaterPlatformPaysItsKillsAndTheRetryBeginsAtTheFirst) 
   EXPECT_THAT(Layer().World().NpcLiveInfos(), Each(Field(&NpcLiveInfo::isLive, true)));
 }
 
+TEST_F(LevelFlow, TheFallenOfAPlatformLeftBehindGiveBackTheirWeapons) {
+  const auto pieces = [](const NpcLiveInfo& info) {
+    size_t count = 0;
+    for (const auto& weapon : info.npc->AITarget()->WeaponSet().PCWeapons()) count += weapon->Pieces().size();
+    return count;
+  };
+  Start({.save = At(kTwoPlatforms)});
+  BeginFight();
+  Run(2);
+  std::vector<const NpcLiveInfo*> firstWave;
+  for (const NpcLiveInfo& info : Layer().World().NpcLiveInfos()) {
+    if (info.IsEnemyOnPlatform(0)) firstWave.push_back(&info);
+  }
+  ASSERT_THAT(firstWave, Not(IsEmpty()));
+  for (const NpcLiveInfo* info : firstWave) ASSERT_GT(pieces(*info), 0u);
+
+  KnockOutOpponents();
+  Until(STATE::PLAY_WAIT);
+  EXPECT_EQ(Do("state")["platform"], 1);
+  for (const NpcLiveInfo* info : firstWave) {
+    EXPECT_EQ(pieces(*info), 0u);
+    for (const auto& weapon : info->npc->AITarget()->WeaponSet().PCWeapons()) {
+      EXPECT_EQ(weapon->GetNode().ChildCount(), 3) << "only the tips and the template are left";
+    }
+  }
+}
+
 TEST_F(LevelFlow, ASkippedBossGivesNoKeyAndARestartResumesBehindIt) {
   for (const auto& [services, level] : {std::pair{Json::object(), kBossWithKey}, {Arena(), 3}}) {
     Start({.services = services, .save = At(level, {{"Coin", 0}})});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What the run has played, shown and reported. It listens from the moment of the first PerRun<Journal>().
@@ -19,8 +21,17 @@ class Journal {
   Journal& operator=(const Journal&) = delete;
 
   // Everything since the last call.
-  Entries Take() { return std::exchange(_entries, {}); }
+  Entries Take();
 
  private:
-  Entries _entries;
+  // A long run repeats a few dozen texts tens of thousands of times between two calls, so each text is kept once and
+  // the lists hold its number.
+  using List = std::vector<uint32_t>;
+
+  void Note(List& list, std::string_view text);
+  std::vector<std::string> Spell(List& list) const;
+
+  std::vector<std::string> _texts;
+  std::unordered_map<std::string, uint32_t> _numbers;
+  List _sounds, _vibrations, _ads, _reports;
 };

@@ -116,6 +116,11 @@ void PCWeapon::ClearWeapon() {
   OnClearWeapon();
 }
 
+void PCWeapon::ReleasePieces() {
+  ClearWeapon();
+  RebuildPool();
+}
+
 void PCWeapon::HideTips() {
   for (Tip* tip : {&_start, &_end}) tip->block.Require(this).GetNode().SetActive(false);
 }

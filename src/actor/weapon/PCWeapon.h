@@ -45,6 +45,9 @@ class PCWeapon : public ManagedMonoUpdaterWithUpdater, public WeaponBlockIF {
   // Replaces the shape. One with more inner points than there are pieces is thinned out evenly.
   void Create(const POINT_DATA& data);
   void ClearWeapon();
+  // Clears the shape and destroys every piece, spare ones too, for a fighter that will not fight again before its
+  // world is rebuilt. A later shape builds its pieces anew.
+  void ReleasePieces();
   bool IsCreated() const { return !_useList.empty(); }
   const std::vector<Ref<WeaponBlock>>& Pieces() const { return _useList; }
   // Null while there is no shape or the tip is hidden.

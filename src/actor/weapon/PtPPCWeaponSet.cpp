@@ -53,6 +53,10 @@ void PtPPCWeaponSet::ClearAllPcWeapon() {
   }
 }
 
+void PtPPCWeaponSet::ReleaseAllPieces() {
+  for (const auto& weapon : std::views::reverse(_pcWeapons)) weapon->ReleasePieces();
+}
+
 Vec3 PtPPCWeaponSet::SearchFarPositionLocalDynamic() const {
   Vec3 farthest = kZero;
   for (const auto& weapon : _pcWeapons) {

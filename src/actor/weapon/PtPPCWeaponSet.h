@@ -34,6 +34,8 @@ class PtPPCWeaponSet {
   bool IsCreatedAllWeapon() const;
   void CreateAllPcWeapons(const PCWeapon::POINT_DATA& data);
   void ClearAllPcWeapon();
+  // As ClearAllPcWeapon, and destroys the weapons' pieces too.
+  void ReleaseAllPieces();
   Vec3 SearchFarPositionLocalDynamic() const;
 
   // Hides every weapon, or brings back those that SetActiveAt has chosen.

@@ -28,6 +28,14 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(Clamp01(volu
   throw FatalError(fmt::format("Cannot load the sound {}: {}", Assets::PathOf(clip).string(), reason));
 }
 
+// The decoder allocates room for the widest step of converting a clip to the device's format, many times what the
+// converted clip needs: a clip of 32 kHz in mono held sixteen times its file's size. The rest goes back.
+Mix_Chunk* Fitted(Mix_Chunk* chunk) {
+  if (!chunk || !chunk->allocated || chunk->alen == 0) return chunk;
+  if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
+  return chunk;
+}
+
 // The run's audio device and the effects decoded for it.
 class Mixer {
  public:
@@ -63,7 +71,9 @@ class Mixer {
 
   Mix_Chunk* Effect(const std::string& clip) {
     auto found = _effects.find(clip);
-    if (found == _effects.end()) found = _effects.emplace(clip, Chunk(Load(clip, Mix_LoadWAV), Mix_FreeChunk)).first;
+    if (found == _effects.end()) {
+      found = _effects.emplace(clip, Chunk(Fitted(Load(clip, Mix_LoadWAV)), Mix_FreeChunk)).first;
+    }
     return found->second.get();
   }
 

@@ -170,6 +170,7 @@ void PtPGameLogic::UpdateMoveNext() {
 
 void PtPGameLogic::UpdateWaitPlatformContinueCallback() {
   if (_waitingPlatformCallback) return;
+  ReleaseFallenWeapons();
   ++_groundIndex;
   for (BaseCharController* member : Party()) {
     member->AnimReady();
@@ -177,6 +178,14 @@ void PtPGameLogic::UpdateWaitPlatformContinueCallback() {
   }
   ShowDrawWeaponFirst();
   _stateAction.SetState(STATE::PLAY_WAIT);
+}
+
+// The fallen fight no more before the level is built again, and the platforms behind are out of sight: their pieces
+// go, or each platform's opponents would add theirs to those of the platforms before.
+void PtPGameLogic::ReleaseFallenWeapons() {
+  for (const NpcLiveInfo& info : _world->NpcLiveInfos()) {
+    if (!info.isLive) info.npc->AITarget()->WeaponSet().ReleaseAllPieces();
+  }
 }
 
 // --- The result ---

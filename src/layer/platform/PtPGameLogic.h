@@ -26,6 +26,7 @@ class PtPGameLogic : public PtPBattleLogic {
   void JumpToNextPlatform();
   void UpdateMoveNext();
   void UpdateWaitPlatformContinueCallback();
+  void ReleaseFallenWeapons();
   void StartWinSequence() override;
   void MoveOut() override;
   void StartLoseSequence(Actor::NPCController* hitter) override;
