@@ -110,9 +110,10 @@ void CameraView::AddMesh(const Mesh& mesh, const Material& material, const Mat4&
   if (!Sees(center, radius)) return;
   const float distance = DistanceTo(center);
   if (material.fog && _atmosphere.fog && distance - radius > _atmosphere.fog->end) return;
+  const Mesh& drawn = mesh.ForRadius(radius * PixelsPerUnit(distance));
 
   // Opaque meshes are ordered by their far side, so that a sea is painted after all that stands before it.
-  MeshBatch single{&mesh, &material, glm::determinant(glm::mat3{world}) < 0, distance + radius};
+  MeshBatch single{&drawn, &material, glm::determinant(glm::mat3{world}) < 0, distance + radius};
   const MeshBatch::Instance instance{glm::mat4x3{world}, color};
   if (material.blend == Blend::Opaque) {
     MeshBatch& batch = OpaqueBatch(single);
