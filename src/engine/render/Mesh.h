@@ -43,6 +43,9 @@ class Mesh : public Trackable {
   // A copy of `detailed` that is drawn as `coarser` where the sphere round its bounds is at most `pixels` in radius.
   // A coarser one should keep the same bounds, or it would seem to change size as it comes into play.
   static MeshPtr WithCoarser(const Mesh& detailed, MeshPtr coarser, float pixels);
+  // Null for one that has none.
+  const Mesh* Coarser() const { return _coarser.get(); }
+  float CoarserPixels() const { return _coarserPixels; }
   // What to draw where the sphere round the bounds is `pixels` in radius on screen.
   const Mesh& ForRadius(float pixels) const {
     return _coarser && pixels <= _coarserPixels ? _coarser->ForRadius(pixels) : *this;
