@@ -75,6 +75,8 @@ TEST_F(Rendering, CopiesShareADrawCallAndWhatCannotBeSeenIsNotDrawn) {
   AddCube({0, 0, -20}, kRed);
   AddCube({40, 0, 0}, kRed);
   AddCube(kZero, kRed, 1);
+  // Its sphere reaches into the view; the beam itself passes over it.
+  AddCube({0, 8, 0}, kRed).SetLocalScale({20, 0.1f, 0.1f});
 
   const FrameStats stats = _view.Draw();
   EXPECT_EQ(stats.drawCalls, 1);
