@@ -15,8 +15,8 @@ constexpr float kSmallestExtent = 1e-4f;
 // Bullet's default pools take several megabytes, and it falls back to the heap when these run out.
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 256;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
   return info;
 }
 

@@ -99,6 +99,20 @@ bool CameraView::Sees(Vec3 center, float radius) const {
   return std::ranges::none_of(_frustum, isOutside) && radius * PixelsPerUnit(DistanceTo(center)) > kSmallestRadius;
 }
 
+// A sphere round a long or flat mesh reaches far past it: the box round the mesh is tried as well.
+bool CameraView::SeesBox(const Mesh& mesh, const Mat4& world) const {
+  std::array<Vec3, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner{i & 1 ? mesh.BoundsMax().x : mesh.BoundsMin().x, i & 2 ? mesh.BoundsMax().y : mesh.BoundsMin().y,
+                      i & 4 ? mesh.BoundsMax().z : mesh.BoundsMin().z};
+    corners[i] = world * Vec4{corner, 1};
+  }
+  const auto isOutside = [&](Vec4 plane) {
+    return std::ranges::all_of(corners, [&](Vec3 corner) { return Dot(Vec3{plane}, corner) + plane.w < 0; });
+  };
+  return std::ranges::none_of(_frustum, isOutside);
+}
+
 float CameraView::PixelsPerUnit(float distance) const {
   return _camera.orthographic ? _pixelsPerUnitAhead : _pixelsPerUnitAhead / std::max(distance, _camera.nearClip);
 }
@@ -107,12 +121,13 @@ void CameraView::AddMesh(const Mesh& mesh, const Material& material, const Mat4&
   const Vec3 scale = ScaleOf(world);
   const Vec3 center = world * Vec4{(mesh.BoundsMin() + mesh.BoundsMax()) / 2.f, 1};
   const float radius = Distance(mesh.BoundsMin(), mesh.BoundsMax()) / 2 * std::max({scale.x, scale.y, scale.z});
-  if (!Sees(center, radius)) return;
+  if (!Sees(center, radius) || !SeesBox(mesh, world)) return;
   const float distance = DistanceTo(center);
   if (material.fog && _atmosphere.fog && distance - radius > _atmosphere.fog->end) return;
+  const Mesh& drawn = mesh.ForRadius(radius * PixelsPerUnit(distance));
 
   // Opaque meshes are ordered by their far side, so that a sea is painted after all that stands before it.
-  MeshBatch single{&mesh, &material, glm::determinant(glm::mat3{world}) < 0, distance + radius};
+  MeshBatch single{&drawn, &material, glm::determinant(glm::mat3{world}) < 0, distance + radius};
   const MeshBatch::Instance instance{glm::mat4x3{world}, color};
   if (material.blend == Blend::Opaque) {
     MeshBatch& batch = OpaqueBatch(single);

@@ -68,6 +68,7 @@ class CameraView {
  private:
   bool Sees(const Node& node) const { return _camera.cullingMask & MaskOf(node.Layer()); }
   bool Sees(Vec3 center, float radius) const;
+  bool SeesBox(const Mesh& mesh, const Mat4& world) const;
   float DistanceTo(Vec3 point) const { return Dot(point - _eye, _axes[2]); }
   float PixelsPerUnit(float distance) const;
 

@@ -12,6 +12,13 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
   }
 }
 
+MeshPtr Mesh::WithCoarser(const Mesh& detailed, MeshPtr coarser, float pixels) {
+  auto mesh = std::make_shared<Mesh>(detailed._vertices, detailed._indices);
+  mesh->_coarser = std::move(coarser);
+  mesh->_coarserPixels = pixels;
+  return mesh;
+}
+
 std::vector<Vec3> Mesh::Corners() const {
   std::vector<Vec3> corners;
   corners.reserve(_indices.size());

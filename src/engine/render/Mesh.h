@@ -10,8 +10,14 @@
 
 namespace Engine {
 
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
 // Coloured triangles that never change; MeshBuilder makes them. Share one wherever the shape repeats: renderers with
 // the same mesh and material are drawn together.
+//
+// A mesh may bring a coarser version of itself, which cameras draw in its place wherever it is small on screen. That
+// one may bring its own, and so on. Only drawing uses them: colliders and bounds are the mesh's own.
 class Mesh : public Trackable {
  public:
   struct Vertex {
@@ -34,13 +40,24 @@ class Mesh : public Trackable {
   Vec3 BoundsMin() const { return _min; }
   Vec3 BoundsMax() const { return _max; }
 
+  // A copy of `detailed` that is drawn as `coarser` where the sphere round its bounds is at most `pixels` in radius.
+  // A coarser one should keep the same bounds, or it would seem to change size as it comes into play.
+  static MeshPtr WithCoarser(const Mesh& detailed, MeshPtr coarser, float pixels);
+  // Null for one that has none.
+  const Mesh* Coarser() const { return _coarser.get(); }
+  float CoarserPixels() const { return _coarserPixels; }
+  // What to draw where the sphere round the bounds is `pixels` in radius on screen.
+  const Mesh& ForRadius(float pixels) const {
+    return _coarser && pixels <= _coarserPixels ? _coarser->ForRadius(pixels) : *this;
+  }
+
  private:
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   Vec3 _min{0};
   Vec3 _max{0};
+  MeshPtr _coarser;
+  float _coarserPixels = 0;
 };
-
-using MeshPtr = std::shared_ptr<const Mesh>;
 
 }  // namespace Engine

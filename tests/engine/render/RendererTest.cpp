@@ -75,10 +75,36 @@ TEST_F(Rendering, CopiesShareADrawCallAndWhatCannotBeSeenIsNotDrawn) {
   AddCube({0, 0, -20}, kRed);
   AddCube({40, 0, 0}, kRed);
   AddCube(kZero, kRed, 1);
+  // Its sphere reaches into the view; the beam itself passes over it.
+  AddCube({0, 8, 0}, kRed).SetLocalScale({20, 0.1f, 0.1f});
 
   const FrameStats stats = _view.Draw();
   EXPECT_EQ(stats.drawCalls, 1);
   EXPECT_EQ(stats.triangles, 800 * 12);
+}
+
+TEST_F(Rendering, AMeshIsDrawnAsItsCoarserVersionsWhereItIsSmallOnScreen) {
+  constexpr float kCoarserPixels = 20, kCoarsestPixels = 5;
+  const auto ball = [](int segments) { return MeshBuilder{}.Segments(segments).Sphere(kZero, 1).Build(); };
+  const MeshPtr coarsest = ball(4), coarser = Mesh::WithCoarser(*ball(6), coarsest, kCoarsestPixels);
+  const MeshPtr detailed = Mesh::WithCoarser(*ball(12), coarser, kCoarserPixels);
+  AddCamera();
+  Node& node = Root().AddChild("Ball");
+  node.Add<MeshRenderer>().Set(detailed);
+
+  // The sphere round its bounds is 1.7 in radius: 150 pixels one unit away on this screen.
+  struct Case {
+    float distance, scale;
+    const MeshPtr& drawn;
+  };
+  for (const auto& [distance, scale, drawn] : {Case{2, 1, detailed}, Case{7, 1, detailed}, Case{8, 1, coarser},
+                                               Case{29, 1, coarser}, Case{31, 1, coarsest}, Case{30, 10, detailed}}) {
+    node.SetLocalPosition({0, 0, distance - 10}).SetLocalScale(scale);
+    const FrameStats stats = _view.Draw();
+    EXPECT_EQ(stats.triangles, drawn->TriangleCount()) << distance << " away at scale " << scale;
+  }
+  EXPECT_EQ(&detailed->ForRadius(0), coarsest.get());
+  EXPECT_EQ(detailed->Corners(), ball(12)->Corners());
 }
 
 TEST_F(Rendering, CamerasAndCanvasesArePaintedInOneOrder) {

@@ -2,7 +2,9 @@
 
 namespace App::Content::Armoury {
 
-MeshPtr Rod(Color core, Color edge, float radius, float glow, uint32_t sides) {
+namespace {
+
+MeshPtr RodOfSides(Color core, Color edge, float radius, float glow, uint32_t sides) {
   const uint32_t top = sides, bottom = sides + 1;
   constexpr float kFlatness = 0.72f;
   // Shading it flatter than it is, and without a rim light, hides the seams between neighbours.
@@ -17,6 +19,20 @@ MeshPtr Rod(Color core, Color edge, float radius, float glow, uint32_t sides) {
   }
   for (float side : {1.f, -1.f}) vertices.push_back({kUp * (side * radius * kFlatness), kUp, core, glow, kCurved});
   return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+MeshPtr Rod(Color core, Color edge, float radius, float glow, uint32_t sides) {
+  // A fight shows its rods a few pixels wide. Pieces are never turned, so a row of them is as wide as one piece is
+  // across the row. With five sides that width changes by 5 % at most with the way the row runs, as with ten sides and
+  // less than with six or eight.
+  constexpr uint32_t kFarSides = 5;
+  constexpr float kFarPixels = 7;  // of radius
+  const MeshPtr rod = RodOfSides(core, edge, radius, glow, sides);
+  if (sides <= kFarSides) return rod;
+  const float boundsPerRadius = Distance(rod->BoundsMin(), rod->BoundsMax()) / 2 / radius;
+  return Mesh::WithCoarser(*rod, RodOfSides(core, edge, radius, glow, kFarSides), kFarPixels * boundsPerRadius);
 }
 
 MeshPtr Bead(Color color, float radius, float glow) {

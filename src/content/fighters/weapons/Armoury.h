@@ -31,7 +31,8 @@ Family Wonders();
 // --- Pieces. A picture shows hundreds, so none has more than 20 triangles; they are never turned. ---
 
 // Round from above. In a row they melt into a rod with a stripe of `core` along it. Two triangles a side: weapons that
-// are only ever seen at fighting distance, never on the shop's stand, look as round with fewer sides.
+// are only ever seen at fighting distance, never on the shop's stand, look as round with fewer sides. Where a piece is
+// small on screen, five sides are drawn.
 MeshPtr Rod(Color core, Color edge, float radius = 0.25f, float glow = 0, uint32_t sides = 10);
 MeshPtr Bead(Color color, float radius, float glow = 0);
 // A cut stone that lies flat. The outline has ten corners at most.

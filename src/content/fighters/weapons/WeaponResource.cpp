@@ -45,12 +45,18 @@ MeshPtr TipPointing(Vec3 way, Armoury::Tip tip) {
   return b.Build();
 }
 
+// With its coarser versions, which come into play at the same sizes on screen.
+MeshPtr Scaled(const Mesh& piece) {
+  const MeshPtr scaled = MeshBuilder().At(kZero, kZero, kScale).Append(piece).Build();
+  return piece.Coarser() ? Mesh::WithCoarser(*scaled, Scaled(*piece.Coarser()), piece.CoarserPixels()) : scaled;
+}
+
 // A mesh that repeats in the pattern stays one mesh, and so one draw call.
 Pieces Scaled(std::vector<MeshPtr> pieces) {
   std::map<MeshPtr, MeshPtr> scaled;
   for (MeshPtr& piece : pieces) {
     MeshPtr& known = scaled[piece];
-    if (!known) known = MeshBuilder().At(kZero, kZero, kScale).Append(*piece).Build();
+    if (!known) known = Scaled(*piece);
     piece = known;
   }
   return std::make_shared<const std::vector<MeshPtr>>(std::move(pieces));
