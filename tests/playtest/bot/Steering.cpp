@@ -166,7 +166,7 @@ Vec3 Fight(const Situation& now, const std::vector<Vec3>& opponents, float reach
   const auto item = Nearest(PlacesOf(now.ground.GetSpawnedItemTransformsOnPlatform(true)), now.player);
   if (item && Distance(*item, now.player) < kItemDetour) return Towards(now, *item);
 
-  // Unless that side is too near the rim itself.
+  // From afar it makes for that side, unless the side itself lies too near the rim.
   const float distance = Distance(opponent, now.player);
   if (distance > reach * kTooFar) {
     const Vec3 inside = InnerSide(opponent, reach);
