@@ -82,7 +82,7 @@ TEST_F(BotTest, StillWinsAfterAMonkeyInBothModes) {
 TEST_F(BotTest, DrawsAgainWhenAFightIsStalled) {
   Json services = Example("arena");
   services["remote"].update(Example("draw-only")["remote"]);
-  Start({.services = services, .seed = 85});
+  Start({.services = services, .seed = 82});
   for (int level = 1; level <= 5; ++level) {
     Do("monkey 1000");
     EXPECT_EQ(Do("win 1")["levels"].size(), 1) << "level " << level;

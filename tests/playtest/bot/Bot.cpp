@@ -26,8 +26,10 @@ constexpr int kMostFramesPerLook = 8;
 constexpr float kAimErrorDegrees = 12;
 constexpr float kStickTravel = 0.4f;  // of the pad's width
 // A person's patience with a fight in which nobody falls, after which they draw another weapon if the game lets them.
-// Ordinary fights often go half a minute between knock-outs; a whole minute is a deadlock.
+// Ordinary fights often go half a minute between knock-outs; a whole minute is a deadlock. Without a stick, drawing
+// again is all that a person can do about a fight that goes nowhere, so they try it much sooner.
 constexpr int kStalledFightSeconds = 60;
+constexpr int kStalledFightSecondsWithoutStick = 15;
 
 bool Shows(const SceneLayer& layer, const char* path) { return layer.GetNode().Require(path).IsActiveInHierarchy(); }
 
@@ -49,9 +51,11 @@ void Bot::Act() {
 
   SceneLayer* layer = FrameHold::Overlay() ? nullptr : Sight::Layer();
   const IBattle::STATE state = layer ? layer->Battle().State() : IBattle::STATE::NONE;
+  const bool showsStick = state == IBattle::STATE::PLAY && Shows(*layer, kStickPath);
+  const int patience = showsStick ? kStalledFightSeconds : kStalledFightSecondsWithoutStick;
   const bool isStalled =
-      state == IBattle::STATE::PLAY && _framesWithoutKnockOut >= kStalledFightSeconds * Runtime::kFramesPerSecond;
-  const bool canSteer = steers && state == IBattle::STATE::PLAY && Shows(*layer, kStickPath);
+      state == IBattle::STATE::PLAY && _framesWithoutKnockOut >= patience * Runtime::kFramesPerSecond;
+  const bool canSteer = steers && showsStick;
   if (canSteer && _finger.IsHolding() && !isStalled) return Steer(*layer);
   if (_finger.Lift() || (isStalled && TryAnotherWeapon(*layer)) || PressSomething()) return;
   if (canSteer) return Steer(*layer);

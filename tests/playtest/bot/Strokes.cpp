@@ -14,7 +14,9 @@ const std::vector<std::vector<Vec2>> kShapes = {
     {{-0.75f, -0.2f}, {-0.3f, 0.15f}, {0.3f, -0.15f}, {0.75f, 0.2f}},              // bolt
     {{-0.4f, 0.1f}, {0.55f, 0.1f}, {0.8f, 0}, {0.8f, -0.3f}},                      // scythe
 };
-constexpr float kSmallestScale = 0.85f;
+// People draw weapons of many lengths: a long one reaches farther and lands harder criticals, a short one spins faster
+// and tires its holder less when hit.
+constexpr float kSmallestScale = 0.7f;
 constexpr float kTravelPerFrame = 0.12f;
 
 }  // namespace
