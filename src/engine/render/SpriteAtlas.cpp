@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -12,14 +13,16 @@ constexpr int kShelfStep = 16;
 // Also repeats the picture's edge one pixel outwards, so that filtering never reaches a neighbour.
 void CopyWithBorder(const Texture& picture, Texture& page, int left, int top) {
   const int width = picture.Width(), height = picture.Height();
+  Texture::Patch patch{{left - 1, top - 1}, {width + 2, height + 2}, {}};
+  patch.pixels.resize(static_cast<size_t>(patch.size.x) * patch.size.y * 4);
+  uint8_t* to = patch.pixels.data();
   for (int y = -1; y <= height; ++y) {
     const uint8_t* from = &picture.Pixels()[std::clamp(y, 0, height - 1) * width * 4];
-    uint8_t* to = &page.Pixels()[((top + y) * page.Width() + left) * 4];
-    std::copy_n(from, 4, to - 4);
-    std::copy_n(from, width * 4, to);
-    std::copy_n(from + (width - 1) * 4, 4, to + width * 4);
+    to = std::copy_n(from, 4, to);
+    to = std::copy_n(from, width * 4, to);
+    to = std::copy_n(from + (width - 1) * 4, 4, to);
   }
-  page.MarkChanged();
+  page.Write(std::move(patch));
 }
 
 }  // namespace

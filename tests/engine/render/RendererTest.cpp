@@ -140,6 +140,34 @@ TEST_F(Rendering, ARenderTargetIsUprightAndKeepsItsTransparency) {
   EXPECT_THAT(SeenAt({3, -3, 0}), LooksLike(kBlue));
 }
 
+TEST_F(Rendering, ATextureLeavesMainMemoryOnceDrawnAndLaterWritesArePatchedIn) {
+  AddCamera();
+  const auto patch = [](glm::ivec2 corner, glm::ivec2 size, Color color) {
+    Texture::Patch patch{corner, size, {}};
+    for (int i = 0; i < size.x * size.y; ++i) {
+      for (float channel : {color.r, color.g, color.b, color.a}) patch.pixels.push_back(uint8_t(channel * 255));
+    }
+    return patch;
+  };
+  auto texture = std::make_shared<Texture>(64, 64);
+  texture->Write(patch({0, 0}, {64, 64}, kRed));
+  texture->Write(patch({48, 0}, {16, 16}, kBlue));
+  // Not drawn yet, so the pixels are still here.
+  EXPECT_EQ(texture->Pixels().at((5 * 64 + 50) * 4 + 2), 255);
+  EXPECT_EQ(texture->Pixels().at((5 * 64 + 40) * 4 + 2), 0);
+  Root().AddChild("Picture").Add<SpriteRenderer>().Set(Sprite{texture}, {6, 6});
+
+  EXPECT_THAT(SeenAt({2.25f, 2.25f, 0}), LooksLike(kBlue));
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_FALSE(texture->HasUpload());
+  texture->Write(patch({0, 0}, {32, 64}, kGreen));
+  EXPECT_TRUE(texture->HasUpload());
+  EXPECT_THAT(SeenAt({-1.5f, -1.5f, 0}), LooksLike(kGreen));
+  EXPECT_THAT(SeenAt({1.5f, -1.5f, 0}), LooksLike(kRed));
+  EXPECT_THAT(SeenAt({2.25f, 2.25f, 0}), LooksLike(kBlue));
+  EXPECT_TRUE(texture->Pixels().empty());
+}
+
 TEST_F(Rendering, AMirroredMeshStillShowsItsLitOutside) {
   AddCamera();
   Node& cube = AddCube(kZero, kWhite, 0, Material::Matte());

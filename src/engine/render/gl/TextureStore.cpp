@@ -1,14 +1,28 @@
 #include "engine/render/gl/TextureStore.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine::Gl {
 namespace {
 
-void UploadPixels(const Texture& texture) {
-  // A render target that no camera has drawn yet shows nothing.
-  constexpr uint8_t kNothing[4] = {};
-  const bool blank = texture.IsRenderTarget();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, blank ? 1 : texture.Width(), blank ? 1 : texture.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, blank ? kNothing : texture.Pixels().data());
+// Allocates the driver's texture at first use, then brings it up to date.
+void Upload(const Texture& texture, bool allocated) {
+  Texture::Upload upload = texture.TakeUpload();
+  if (!allocated && texture.IsRenderTarget()) {
+    // A render target that no camera has drawn yet shows nothing.
+    constexpr uint8_t kNothing[4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kNothing);
+  } else if (!allocated) {
+    // Only one renderer can own a texture's pixels.
+    if (upload.whole.empty()) Log::Error("A {}x{} texture was uploaded elsewhere", texture.Width(), texture.Height());
+    upload.whole.resize(static_cast<size_t>(texture.Width()) * texture.Height() * 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 upload.whole.data());
+  }
+  for (const Texture::Patch& patch : upload.patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.pixels.data());
+  }
 }
 
 void SetSampling(bool tiles) {
@@ -23,9 +37,9 @@ void SetSampling(bool tiles) {
 void TextureStore::Bind(const Texture& texture, Use use) {
   Copy& copy = _copies.Of(texture);
   glBindTexture(GL_TEXTURE_2D, copy.surface ? copy.surface->ResolvedTexture() : copy.pixels);
-  if (!copy.surface && copy.version != texture.Version()) {
-    UploadPixels(texture);
-    copy.version = texture.Version();
+  if (!copy.surface && (!copy.allocated || texture.HasUpload())) {
+    Upload(texture, copy.allocated);
+    copy.allocated = true;
     copy.use.reset();
   }
   if (copy.use != use) SetSampling(use == Use::Tiles);

@@ -8,7 +8,8 @@
 
 namespace Engine::Gl {
 
-// Keeps the driver's side of every Texture up to date.
+// Keeps the driver's side of every Texture up to date. Uploading takes the pixels out of main memory, so a texture
+// belongs to the first store that binds it.
 class TextureStore {
  public:
   enum class Use { Picture, Tiles };
@@ -23,7 +24,7 @@ class TextureStore {
     explicit Copy(const Texture&) {}
 
     TextureObject pixels;
-    std::optional<int> version;
+    bool allocated = false;
     std::optional<Use> use;
     std::optional<Surface> surface;  // of a render target that has been drawn
   };

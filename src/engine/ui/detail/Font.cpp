@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Assets.h"
 
@@ -14,7 +15,6 @@ namespace {
 // The build copies it beside the assets folder.
 constexpr std::string_view kFontFile = "../fonts/Mplus1-Black.otf";
 constexpr int kMeasuringPixels = 500;
-// Small, because a page is uploaded whole whenever a glyph joins it.
 constexpr int kPagePixels = 512;
 constexpr size_t kMaxPages = 12;
 constexpr int kMarginPixels = 4;
@@ -125,13 +125,12 @@ Font::Glyph Font::Draw(char32_t letter, int pixelSize, int outlinePixels) {
 
   const glm::ivec2 place = Reserve(size + 2 * kMarginPixels) + kMarginPixels;
   Texture& page = _pages.back();
+  Texture::Patch patch{place, size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  auto to = patch.pixels.begin();
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      const int offset = ((place.y + y) * kPagePixels + place.x + x) * 4;
-      std::fill_n(page.Pixels().begin() + offset, 4, ink.At(first + glm::ivec2{x, y}));
-    }
+    for (int x = 0; x < size.x; ++x) to = std::fill_n(to, 4, ink.At(first + glm::ivec2{x, y}));
   }
-  page.MarkChanged();
+  page.Write(std::move(patch));
 
   // One clear pixel all round lets the edges blend out.
   const Vec2 shown = size + 2;
