@@ -29,7 +29,8 @@ void CopyWithBorder(const Texture& picture, Texture& page, int left, int top) {
 
 SpriteAtlas::Entry SpriteAtlas::Add(std::shared_ptr<Texture> picture) {
   const int width = picture->Width(), height = picture->Height();
-  if (std::max(width, height) > kLargestShared) return {picture, {picture.get()}};
+  // A picture that a renderer already holds has no pixels left here to copy, so it stays on its own too.
+  if (std::max(width, height) > kLargestShared || picture->Pixels().empty()) return {picture, {picture.get()}};
 
   Shelf& shelf = ShelfFor(width + 2, height + 2);
   const int left = shelf.used + 1, top = shelf.top + 1;

@@ -15,7 +15,7 @@ class SpriteAtlas {
     Sprite::Region region;
   };
 
-  // A large picture becomes a page of its own.
+  // A large picture, or one that a renderer already holds, becomes a page of its own.
   Entry Add(std::shared_ptr<Texture> picture);
 
  private:

@@ -166,6 +166,8 @@ TEST_F(Rendering, ATextureLeavesMainMemoryOnceDrawnAndLaterWritesArePatchedIn) {
   EXPECT_THAT(SeenAt({1.5f, -1.5f, 0}), LooksLike(kRed));
   EXPECT_THAT(SeenAt({2.25f, 2.25f, 0}), LooksLike(kBlue));
   EXPECT_TRUE(texture->Pixels().empty());
+  // With nothing left to copy, an atlas leaves the picture on its own.
+  EXPECT_EQ(SpriteAtlas{}.Add(texture).page, texture);
 }
 
 TEST_F(Rendering, AMirroredMeshStillShowsItsLitOutside) {
